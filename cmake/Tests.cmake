@@ -1,0 +1,14 @@
+zentara_sources(test_sources tests)
+zentara_program(zentara-tests ${test_sources})
+target_include_directories(zentara-tests PRIVATE tests)
+target_link_libraries(zentara-tests PRIVATE GTest::gmock GTest::gtest_main)
+
+include(GoogleTest)
+gtest_discover_tests(zentara-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+# Every script is a test of its own, and zentara-play gives each a fresh data folder.
+file(GLOB_RECURSE play_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
+foreach(script ${play_scripts})
+    string(REGEX REPLACE "\\.play$" "" name ${script})
+    add_test(NAME ${name} COMMAND zentara-play ${PROJECT_SOURCE_DIR}/tests/${script})
+endforeach()

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cmath>
+
+namespace zt {
+
+// y points up everywhere: in the world, on canvases and on the screen.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    float SqrMagnitude() const { return x * x + y * y; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    Vec2 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Vec2{}; }
+
+    Vec2 operator-() const { return {-x, -y}; }
+    Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    Vec2 operator*(Vec2 other) const { return {x * other.x, y * other.y}; }
+    Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
+    Vec2& operator+=(Vec2 other) { return *this = *this + other; }
+    Vec2& operator-=(Vec2 other) { return *this = *this - other; }
+    bool operator==(const Vec2&) const = default;
+};
+
+// (x, y) is the lower left corner.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    static Rect Between(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
+    Vec2 Min() const { return {x, y}; }
+    Vec2 Max() const { return {x + width, y + height}; }
+    Vec2 Size() const { return {width, height}; }
+    Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    bool IsEmpty() const { return !(width > 0 && height > 0); }
+    bool Contains(Vec2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
+    Rect Intersection(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
+};
+
+// Distances in from the four sides of a rectangle.
+struct Edges {
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float left = 0;
+
+    bool operator==(const Edges&) const = default;
+};
+
+// Maps (x, y) to (a x + c y, b x + d y) + offset.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1;
+    Vec2 offset;
+
+    // Scales, then turns anticlockwise, then moves.
+    static Affine From(Vec2 position, float degrees, Vec2 scale);
+
+    Vec2 ApplyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + offset; }
+    // The upright box around the mapped rectangle.
+    Rect Bounds(const Rect& rect) const;
+    // A flattened map has no inverse, and gives one that sends everything to the origin.
+    Affine Inverse() const;
+    // The map that applies `inner` first.
+    Affine operator*(const Affine& inner) const;
+};
+
+} // namespace zt
