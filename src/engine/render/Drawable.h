@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zt {
+
+class Painter;
+
+enum class SortingLayer { Sky, Background, Default, Foreground, Effects, UI };
+
+// The base of everything visible; it is drawn while it is enabled and its object is active. The world is drawn
+// through the main camera by layer, order and tree order; then the overlays, by order and tree order.
+class Drawable : public Component {
+public:
+    virtual void Draw(Painter& painter) = 0;
+    // An overlay's world coordinates are screen coordinates.
+    virtual bool IsOverlay() const { return false; }
+
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+};
+
+// Sorts the world drawables at and below its object as one, by its own layer and order.
+class SortingGroup : public Component {
+public:
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+};
+
+// Every drawable that is shown, back to front. Hit-testing walks it backwards.
+std::vector<Drawable*> DrawablesInOrder();
+
+} // namespace zt
