@@ -43,10 +43,24 @@ inline Color LerpUnclamped(Color from, Color to, float t) {
 inline float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 inline Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
-inline float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+inline float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 inline float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
+}
+// One step of a critically damped spring, which nears the target in about smoothTime and never passes it.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    float omega = 2 / std::fmax(0.0001f, smoothTime);
+    float x = omega * deltaTime;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float offset = current - target;
+    float push = (velocity + omega * offset) * deltaTime;
+    float next = target + (offset + push) * decay;
+    bool overshoots = (target > current) == (next > target);
+    velocity = overshoots ? 0 : (velocity - omega * push) * decay;
+    return overshoots ? target : next;
 }
 // The value wrapped into [0, length).
 inline float Repeat(float value, float length) { return value - std::floor(value / length) * length; }

@@ -73,6 +73,10 @@ public:
         return _target;
     }
 
+    // Which object this was made from, whether or not it still exists: for use as a key.
+    const void* Address() const { return _target; }
+    bool IsSameAs(const Ref& other) const { return _target == other._target && _lifetime == other._lifetime; }
+
     // None unless the target is a U.
     template <class U>
     Ref<U> As() const {
