@@ -85,6 +85,8 @@ std::partial_ordering BigDouble::Compare(BigDouble other) const {
     if (_scale == other._scale || !sameSign || !IsOrdinary(_value) || !IsOrdinary(other._value)) {
         return _value <=> other._value;
     }
+    // A subnormal double is as small as some scaled numbers, so its scale of 0 says nothing.
+    if (!std::isnormal(_value) || !std::isnormal(other._value)) return Narrow(Widen()).Compare(Narrow(other.Widen()));
     return _value > 0 ? _scale <=> other._scale : other._scale <=> _scale;
 }
 
