@@ -1,0 +1,116 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/EngineTypes.h"
+#include "engine/Log.h"
+#include "engine/PerRun.h"
+#include "engine/Time.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/async/MainThread.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Worker.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace zt {
+namespace {
+
+// A hitch slows the game down rather than making it jump.
+constexpr double LONGEST_FRAME_SECONDS = 1.0 / 3;
+// A longer gap between two frames means that the machine slept.
+constexpr double SLEEP_GAP_SECONDS = 10;
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _chance(_options.seed) {
+    if (current) throw Error(ErrorKind::InvalidOperation, "Another engine is running");
+    current = this;
+    try {
+        Time::SetWallClock(_options.startTime);
+        RegisterEngineTypes(TypeRegistry::Get());
+        if (_options.registerTypes) _options.registerTypes(TypeRegistry::Get());
+        if (_options.loadConfiguration) Assets::LoadConfiguration();
+    } catch (...) {
+        EndRun();
+        current = nullptr;
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    Shutdown();
+    EndRun();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw Error(ErrorKind::InvalidOperation, "No engine is running");
+    return *current;
+}
+
+void Engine::RunFrame(double seconds) {
+    Time::BeginFrame(seconds);
+    // input
+    Workers::Collect(/*wait=*/_options.startTime.has_value());
+    MainThread::RunQueued();
+    Lifecycle::Get().StartPending();
+    // physics
+    Lifecycle::Get().Update();
+    Routine::StepAll();
+    // tweens
+    Lifecycle::Get().StartPending();
+    Lifecycle::Get().LateUpdate();
+    Lifecycle::Get().DestroyDoomed();
+    // layout
+    // sound
+    // draw
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    auto previous = Clock::now();
+    DateTime previousUtc = Time::UtcNow(), previousLocal = Time::Now();
+    while (!_quitRequested) {
+        // while suspended: block on the window's events
+        if ((Time::UtcNow() - previousUtc).TotalSeconds() > SLEEP_GAP_SECONDS) ReportSleep(previousLocal);
+        previousUtc = Time::UtcNow();
+        previousLocal = Time::Now();
+
+        auto start = Clock::now();
+        RunFrame(std::min(Seconds(start - previous).count(), LONGEST_FRAME_SECONDS));
+        previous = start;
+        std::this_thread::sleep_until(start + Seconds(1.0 / std::max(_targetFrameRate, 1)));
+    }
+}
+
+void Engine::ReportSleep(DateTime fellAsleep) {
+    // The game must see the loss of focus at the time it happened, or the absence would count as none.
+    Time::SetWallClock(fellAsleep);
+    SetSuspended(true);
+    Time::SetWallClock(std::nullopt);
+    SetSuspended(false);
+}
+
+void Engine::SetSuspended(bool suspended) {
+    if (std::exchange(_suspended, suspended) != suspended) Lifecycle::Get().ReportFocus(!suspended);
+}
+
+void Engine::Shutdown() {
+    if (std::exchange(_quitting, true)) return;
+    Lifecycle::Get().ReportQuit();
+    Workers::Collect(/*wait=*/true);
+    Scenes::Root().Destroy();
+    Lifecycle::Get().DestroyDoomed();
+    Routine::StopAll();
+    Workers::Collect(/*wait=*/true);
+    MainThread::DropQueued();
+}
+
+} // namespace zt

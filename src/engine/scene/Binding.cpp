@@ -1,0 +1,122 @@
+#include "engine/scene/Binding.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Strings.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/Scenes.h"
+
+namespace zt {
+namespace {
+
+Record* FittingPart(GameObject& object, const TargetTest& fits) {
+    if (fits(&object)) return &object;
+    for (auto& component : object.RawComponents()) {
+        if (fits(component.get())) return component.get();
+    }
+    return nullptr;
+}
+
+// At the object itself, if the path begins with its name.
+Record* FindAt(GameObject& object, std::string_view path, const TargetTest& fits) {
+    if (object.Name() == path) return FittingPart(object, fits);
+    size_t slash = path.find('/');
+    if (slash == path.npos || object.Name() != path.substr(0, slash)) return nullptr;
+    return FindBelow(object, path.substr(slash + 1), fits);
+}
+
+struct Call {
+    std::string_view target;
+    std::string_view operation;
+    std::string_view argument;
+};
+
+Call ParseCall(std::string_view text) {
+    Call call;
+    if (size_t open = text.find('('); open != text.npos) {
+        if (!text.ends_with(')')) throw Error("a closing bracket is missing");
+        call.argument = text.substr(open + 1, text.size() - open - 2);
+        text = text.substr(0, open);
+    }
+    size_t dot = text.rfind('.');
+    call.target = dot == text.npos ? "." : text.substr(0, dot);
+    call.operation = text.substr(dot + 1);
+    return call;
+}
+
+// Splits at the semicolons outside brackets, so that an argument can be a sentence.
+std::vector<std::string_view> SplitCalls(std::string_view text) {
+    std::vector<std::string_view> calls;
+    int depth = 0;
+    for (size_t start = 0, i = 0; i <= text.size(); ++i) {
+        if (i < text.size()) depth += (text[i] == '(') - (text[i] == ')');
+        if (i < text.size() && (text[i] != ';' || depth > 0)) continue;
+        if (auto call = Trim(text.substr(start, i - start)); !call.empty()) calls.push_back(call);
+        start = i + 1;
+    }
+    return calls;
+}
+
+std::function<void(Record&)> Prepare(const Call& call, Record* target, const ReadContext& context) {
+    auto* operation = target ? TypeRegistry::Get().FindOperation(call.operation, target) : nullptr;
+    if (!operation) throw Error(fmt::format("nothing at \"{}\" has the operation {}", call.target, call.operation));
+    return operation->prepare(Reader(Json(call.argument), context, call.operation));
+}
+
+void BindToType(EventBase& event, const Call& call, const ReadContext& context) {
+    std::unique_ptr<Record> sample = TypeRegistry::Get().Create(call.target.substr(1));
+    Record& record = *sample;
+    event.SubscribePlain(&Scenes::Root(), [run = Prepare(call, &record, context), type = &typeid(record)] {
+        for (Component* component : Scenes::Root().ComponentsBelow(Search::ActiveOnly)) {
+            if (typeid(*component) == *type) return run(*component);
+        }
+        throw Error(ErrorKind::NullReference, "There is no " + ClassName(*type) + " in the loaded scenes");
+    });
+}
+
+} // namespace
+
+Record* FindBelow(const GameObject& top, std::string_view path, const TargetTest& fits) {
+    // Level by level, so that a name inside a nested widget never hides a shallower one.
+    std::vector<const GameObject*> pending{&top};
+    for (size_t i = 0; i < pending.size(); ++i) {
+        for (auto& child : pending[i]->RawChildren()) {
+            if (child->IsDoomed()) continue;
+            if (Record* found = FindAt(*child, path, fits)) return found;
+            pending.push_back(child.get());
+        }
+    }
+    return nullptr;
+}
+
+Record* FindSceneTarget(GameObject& holder, GameObject& root, std::string_view path, const TargetTest& fits) {
+    if (path == ".") return FittingPart(holder, fits);
+    for (GameObject* scope = &holder;; scope = scope->RawParent()) {
+        if (Record* found = FindBelow(*scope, path, fits)) return found;
+        if (Record* found = FindAt(*scope, path, fits)) return found;
+        if (scope == &root) return nullptr;
+    }
+}
+
+void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context) {
+    for (std::string_view text : SplitCalls(calls)) {
+        Call call = ParseCall(text);
+        Record* target = nullptr;
+        if (call.target.starts_with('@')) {
+            target = Assets::Find(call.target.substr(1));
+            if (!target) {
+                BindToType(event, call, context);
+                continue;
+            }
+        } else if (context.holder) {
+            target = FindSceneTarget(*context.holder, *context.root, call.target, [&](Record* candidate) {
+                return TypeRegistry::Get().FindOperation(call.operation, candidate) != nullptr;
+            });
+        }
+        auto run = Prepare(call, target, context);
+        event.SubscribePlain(dynamic_cast<Object*>(target), [run, target] { run(*target); });
+    }
+}
+
+} // namespace zt
