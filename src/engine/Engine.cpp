@@ -28,7 +28,8 @@ Engine* current = nullptr;
 
 } // namespace
 
-Engine::Engine(EngineOptions options) : _options(std::move(options)), _chance(_options.seed) {
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)), _dataFolderLock(_options.dataFolder), _chance(_options.seed) {
     if (current) throw Error(ErrorKind::InvalidOperation, "Another engine is running");
     current = this;
     try {

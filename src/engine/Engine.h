@@ -7,6 +7,7 @@
 
 #include "base/DateTime.h"
 #include "base/Random.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace zt {
 
@@ -57,6 +58,7 @@ private:
     void ReportSleep(DateTime fellAsleep);
 
     EngineOptions _options;
+    DataFolderLock _dataFolderLock;
     Random _chance;
     int _targetFrameRate = 60;
     bool _suspended = false;
