@@ -1,0 +1,40 @@
+#include "engine/storage/Desktop.h"
+
+#include <SDL.h>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/PerRun.h"
+
+namespace zt {
+namespace {
+
+struct HandedOver {
+    std::string copiedText;
+    std::vector<std::string> links;
+};
+
+} // namespace
+
+void Desktop::CopyToClipboard(const std::string& text) {
+    PerRun<HandedOver>().copiedText = text;
+    if (!Application::IsHeadless() && SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Warning(fmt::format("Could not copy to the clipboard: {}", SDL_GetError()));
+    }
+}
+
+void Desktop::OpenLink(const std::string& address) {
+    // The system's opener would take anything else for a local file or an option.
+    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
+        return Log::Warning(fmt::format("\"{}\" is not a link", address));
+    }
+    PerRun<HandedOver>().links.push_back(address);
+    if (!Application::IsHeadless() && SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning(fmt::format("Could not open {}: {}", address, SDL_GetError()));
+    }
+}
+
+const std::string& Desktop::LastCopiedText() { return PerRun<HandedOver>().copiedText; }
+const std::vector<std::string>& Desktop::OpenedLinks() { return PerRun<HandedOver>().links; }
+
+} // namespace zt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values that outlive the run but are no part of the player's progress. Main thread only.
+namespace zt::Preferences {
+
+bool HasKey(std::string_view key);
+// The fallback also stands in for a value of another kind.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string fallback = {});
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+
+// Writes the changes now, and throws if it cannot. Otherwise they are written when the run ends.
+void Save();
+
+} // namespace zt::Preferences

@@ -1,0 +1,49 @@
+#include "engine/storage/SaveFile.h"
+
+#include "base/Error.h"
+#include "engine/Application.h"
+#include "engine/storage/Files.h"
+
+namespace zt {
+
+SaveFile SaveFile::OnDisk(std::string name) {
+    if (Application::DataFolder().empty()) throw Error(ErrorKind::InvalidOperation, "This run has no data folder");
+    SaveFile file;
+    file._path = Application::DataFolder() + "/" + name;
+    file._name = std::move(name);
+    return file;
+}
+
+SaveFile SaveFile::InMemory(std::string name) {
+    SaveFile file;
+    file._name = std::move(name);
+    file._memory = std::make_shared<std::optional<std::string>>();
+    return file;
+}
+
+bool SaveFile::Exists() const { return _memory ? _memory->has_value() : Files::Exists(_path); }
+
+void SaveFile::Delete() const { _memory ? _memory->reset() : Files::Delete(_path); }
+
+SaveDocument SaveFile::Open() const { return Exists() ? SaveDocument(_name, LoadRaw()) : SaveDocument(_name); }
+
+void SaveFile::Commit(const SaveDocument& document) const {
+    std::string text = document.ToText();
+    if (!Exists() || LoadRaw() != text) SaveRaw(text);
+}
+
+void SaveFile::Store(std::string_view key, const StoredValue& value) const {
+    SaveDocument document = Open();
+    document.Set(key, value);
+    Commit(document);
+}
+
+std::string SaveFile::LoadRaw() const {
+    if (!_memory) return Files::Read(_path);
+    if (!Exists()) throw Error(ErrorKind::IO, "There is no " + _name);
+    return **_memory;
+}
+
+void SaveFile::SaveRaw(std::string_view text) const { _memory ? void(*_memory = text) : Files::Replace(_path, text); }
+
+} // namespace zt
