@@ -5,7 +5,7 @@
 
 namespace zt {
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments) {
     std::string text;
     for (size_t at = 0; at < format.size(); ++at) {
         char c = format[at];
@@ -23,7 +23,7 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArgu
         if (close == std::string_view::npos || !index || *index >= arguments.size()) {
             throw Error(ErrorKind::Format, Format("No argument for '{0}' in \"{1}\"", place, format));
         }
-        const FormatArgument& argument = arguments.begin()[*index];
+        const FormatArgument& argument = arguments[*index];
         text += argument.write(argument.value, colon == std::string_view::npos ? "" : place.substr(colon + 1));
         at = close;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,12 +49,13 @@ struct FormatArgument {
     }
 };
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments);
+std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
 // Format("{0} of {1:0.#}", a, b). "{{" and "}}" are braces. A malformed place or a missing argument throws.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
-    return FormatList(format, {FormatArgument{&args, &FormatArgument::Write<Args>}...});
+    return FormatList(format,
+                      std::initializer_list<FormatArgument>{FormatArgument{&args, &FormatArgument::Write<Args>}...});
 }
 
 } // namespace zt

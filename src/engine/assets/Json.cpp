@@ -38,4 +38,6 @@ Json ParseJson(std::string_view text) {
     }
 }
 
+std::string WriteJson(const Json& tree) { return tree.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 } // namespace zt

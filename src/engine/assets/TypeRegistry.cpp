@@ -29,6 +29,11 @@ void TypeRegistry::AddType(const std::type_info& type, std::string name, Factory
 
 bool TypeRegistry::Has(std::string_view name) const { return _factories.contains(WithoutAssembly(name)); }
 
+bool TypeRegistry::IsNameOf(std::string_view name, const std::type_info& type) const {
+    auto found = _names.find(type);
+    return found != _names.end() && found->second == WithoutAssembly(name);
+}
+
 std::unique_ptr<Record> TypeRegistry::Create(std::string_view name) const {
     auto found = _factories.find(WithoutAssembly(name));
     if (found == _factories.end()) throw Error(ErrorKind::Format, fmt::format("unknown type \"{}\"", name));

@@ -60,6 +60,7 @@ public:
 
     // A name may end in ",Assembly", as in saves.
     bool Has(std::string_view name) const;
+    bool IsNameOf(std::string_view name, const std::type_info& type) const;
     std::unique_ptr<Record> Create(std::string_view name) const;
     const std::string& NameOf(const std::type_info& type) const;
     // The name followed by ",Assembly".

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/storage/SaveFile.h"
@@ -36,7 +35,7 @@ struct PreferenceStore {
         written = values;
     }
 
-    SaveFile file = Application::DataFolder().empty() ? SaveFile::InMemory(FILE_NAME) : SaveFile::OnDisk(FILE_NAME);
+    SaveFile file = SaveFile::OnDisk(FILE_NAME);
     Json values = Json::object();
     Json written;
 };

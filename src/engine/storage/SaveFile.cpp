@@ -7,7 +7,6 @@
 namespace zt {
 
 SaveFile SaveFile::OnDisk(std::string name) {
-    if (Application::DataFolder().empty()) throw Error(ErrorKind::InvalidOperation, "This run has no data folder");
     SaveFile file;
     file._path = Application::DataFolder() + "/" + name;
     file._name = std::move(name);
