@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/Error.h"
 #include "base/Object.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Record.h"
