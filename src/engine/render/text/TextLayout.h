@@ -44,6 +44,9 @@ struct PlacedGlyph {
     float advance = 0;
     std::optional<Color> color;
     Color outlineColor = Color::Clear;
+
+    // Where an inline picture goes.
+    Rect SpriteRect() const;
 };
 
 // Text set in a box. Keep it until the text, the style or the box changes.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "engine/render/raster/BitmapCache.h"
+
+namespace zt {
+
+// The SVG document behind a sprite.
+struct Artwork {
+    // A document that is not well-formed, or has no size, is a Content error.
+    Artwork(std::string path, std::string_view svg);
+
+    Bitmap Rasterize(int width, int height, BitmapKind kind = BitmapKind::Picture) const;
+    // A bitmap to draw at that size. While the size is changing, one that is near enough serves unless `exact` is set.
+    const Bitmap& BitmapFor(BitmapCache& cache, Vec2 pixels, BitmapKind kind, bool exact) const;
+
+    std::string path;
+    Vec2 size;
+    Edges border;
+    Vec2 pivot{0.5f, 0.5f};
+
+private:
+    // The document from just after "<svg", with no width or height.
+    std::string _body;
+};
+
+} // namespace zt

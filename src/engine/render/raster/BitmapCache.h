@@ -1,0 +1,60 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/raster/Bitmap.h"
+
+namespace zt {
+
+enum class BitmapKind { Picture, Silhouette, Greyscale, Glyph, Corners, Glow };
+
+struct BitmapKey {
+    BitmapKind kind = BitmapKind::Picture;
+    const void* source = nullptr;
+    int a = 0, b = 0, c = 0;
+
+    bool operator==(const BitmapKey&) const = default;
+};
+
+// Everything that has been rasterised. A bitmap stays valid until the next frame begins.
+class BitmapCache {
+public:
+    const Bitmap* Find(const BitmapKey& key);
+    template <class Make>
+    const Bitmap& Get(const BitmapKey& key, Make make) {
+        const Bitmap* found = Find(key);
+        return found ? *found : Add(key, make());
+    }
+    // The bitmap last made of that kind and source, whatever its size.
+    const Bitmap* FindLatest(BitmapKind kind, const void* source);
+    // Notes a wish for a missing bitmap; true once the wish has lasted a few frames, as no passing size does.
+    bool IsSteadilyWanted(const BitmapKey& key);
+
+    // Drops the bitmaps longest unused until the rest fit the budget, but none that the last frame showed.
+    void BeginFrame(size_t budgetBytes);
+    void Clear() { *this = {}; }
+    size_t Bytes() const { return _bytes; }
+
+private:
+    struct Hash {
+        size_t operator()(const BitmapKey& key) const;
+    };
+    struct Entry {
+        Bitmap bitmap;
+        int64_t lastUsed;
+    };
+    struct Wish {
+        int64_t since;
+        int64_t last;
+    };
+
+    const Bitmap& Add(const BitmapKey& key, Bitmap bitmap);
+
+    std::unordered_map<BitmapKey, Entry, Hash> _entries;
+    std::unordered_map<BitmapKey, BitmapKey, Hash> _latest;
+    std::unordered_map<BitmapKey, Wish, Hash> _wishes;
+    size_t _bytes = 0;
+    int64_t _frame = 0;
+};
+
+} // namespace zt
