@@ -61,7 +61,7 @@ Sprite Sprite::Find(std::string_view path) {
     if (auto found = Library().find(path); found != Library().end()) return Sprite(&found->second);
     if (path.empty() || path.find("..") != path.npos) return {};
     std::string file = AssetPath(fmt::format("art/{}.svg", path));
-    return Files::Exists(file) ? Define(path, Files::ReadText(file)) : Sprite();
+    return Files::Exists(file) ? Define(path, Files::Read(file)) : Sprite();
 }
 
 Sprite Sprite::Define(std::string_view path, std::string_view svg) {

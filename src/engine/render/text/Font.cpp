@@ -35,7 +35,7 @@ Glyph Font::Find(char32_t code, bool bold) {
     return glyph.index != 0 ? glyph : Fallback().Lookup(code);
 }
 
-Font::Font(const std::string& path) : _data(Files::ReadText(path)), _info(std::make_unique<stbtt_fontinfo>()) {
+Font::Font(const std::string& path) : _data(Files::Read(path)), _info(std::make_unique<stbtt_fontinfo>()) {
     if (_data.empty() || !stbtt_InitFont(_info.get(), reinterpret_cast<const unsigned char*>(_data.data()), 0)) {
         throw Error(ErrorKind::Content, path + " is not a font");
     }

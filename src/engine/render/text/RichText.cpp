@@ -11,7 +11,7 @@ constexpr char32_t REPLACEMENT = 0xfffd;
 constexpr size_t MAX_TAG_LENGTH = 128;
 
 // The plain outline is what every other material name gives.
-constexpr TextPreset OUTLINE{std::nullopt, Color::FromBytes(59, 42, 51)};
+constexpr TextPreset OUTLINE{std::nullopt, Color::FromBytes(67, 41, 58)};
 constexpr std::pair<std::string_view, TextPreset> PRESETS[] = {
     {"ZureDuziv Gold", {Color::FromBytes(255, 214, 92), Color::FromBytes(110, 66, 20)}},
     {"ZureDuziv Silver", {Color::FromBytes(236, 241, 247), Color::FromBytes(72, 82, 104)}},

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "base/Error.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/raster/SoftwareTarget.h"
+
+namespace zt {
+namespace {
+
+constexpr uint32_t BLACK = 0, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff, WHITE = 0xffffff;
+constexpr Rect SQUARE{200, 200, 400, 400};
+
+Sprite White() {
+    return Sprite::Define("test/white", R"(<svg viewBox="0 0 8 8"><path d="M0 0H8V8H0z" fill="#fff"/></svg>)");
+}
+
+// Red on the left, blue on the right, and a green band along the top.
+Sprite Flag() {
+    return Sprite::Define("test/flag", R"(<svg width="100" height="100" data-border="20 20 20 20">
+        <rect width="50" height="100" fill="#f00"/><rect x="50" width="50" height="100" fill="#00f"/>
+        <rect width="100" height="20" fill="#0f0"/></svg>)");
+}
+
+class PainterTest : public testing::Test {
+protected:
+    Painter Begin() {
+        target.BeginFrame();
+        return Painter(target, 0, false);
+    }
+    uint32_t At(float x, float y) {
+        return target.ReadPixels().Row(ToInt((Screen::SIZE.y - y) / 4))[ToInt(x / 4)] & WHITE;
+    }
+
+    SoftwareTarget target{270, 480};
+};
+
+TEST_F(PainterTest, SpritesAreStretchedFlippedTurnedSlicedAndTiled) {
+    struct Case {
+        const char* name;
+        SpriteStyle style;
+        float degrees;
+        Vec2 point;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"left", {}, 0, {-350, 0}, RED},
+        {"top", {}, 0, {0, 140}, GREEN},
+        {"outside", {}, 0, {0, 206}, BLACK},
+        {"flipped", {.flipX = true}, 0, {-350, 0}, BLUE},
+        {"upside down", {.flipY = true}, 0, {0, -140}, GREEN},
+        {"turned anticlockwise", {}, 90, {-140, 0}, GREEN},
+        {"border kept", {.mode = SpriteMode::Sliced}, 0, {-350, 190}, GREEN},
+        {"border not stretched", {.mode = SpriteMode::Sliced}, 0, {-350, 170}, RED},
+        {"second tile", {.mode = SpriteMode::Tiled}, 0, {-225, -50}, BLUE},
+        {"top of the first tile", {.mode = SpriteMode::Tiled}, 0, {-375, -110}, GREEN},
+        {"tinted", {.color = {0, 1, 1}}, 0, {-350, 0}, BLACK},
+    };
+    for (const Case& test : cases) {
+        Begin().DrawSprite(Flag(), {-400, -200, 800, 400}, Affine::From({500, 1000}, test.degrees, {1, 1}), test.style);
+        EXPECT_EQ(At(500 + test.point.x, 1000 + test.point.y), test.expected) << test.name;
+    }
+}
+
+TEST_F(PainterTest, FillsShowTheirShare) {
+    // The quarters, clockwise from the upper right.
+    const Vec2 quarters[] = {{500, 500}, {500, 300}, {300, 300}, {300, 500}};
+    const std::pair<Fill, std::string> cases[] = {
+        {{FillMethod::Left, 0.5f}, "..##"},
+        {{FillMethod::Right, 0.5f}, "##.."},
+        {{FillMethod::Bottom, 0.5f}, ".##."},
+        {{FillMethod::Top, 0.5f}, "#..#"},
+        {{FillMethod::Clockwise, 0.25f}, "#..."},
+        {{FillMethod::Clockwise, 0.75f}, "###."},
+        {{FillMethod::Anticlockwise, 0.25f}, "...#"},
+        {{FillMethod::Anticlockwise, 0.75f}, ".###"},
+        {{FillMethod::Left, NAN}, "...."},
+    };
+    for (const auto& [fill, expected] : cases) {
+        Begin().DrawSprite(White(), SQUARE, {}, {.fill = fill});
+        std::string shown;
+        for (Vec2 point : quarters) shown += At(point.x, point.y) == WHITE ? '#' : '.';
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(PainterTest, MaterialClipsALiquidFromTheTop) {
+    Material liquid = Material::FromText("_ClipUvUp=0.75");
+    Begin().DrawSprite(White(), SQUARE, {}, {.material = &liquid});
+    EXPECT_EQ(At(400, 290), WHITE);
+    EXPECT_EQ(At(400, 310), BLACK);
+    EXPECT_THROW(Material::FromText("_Glow"), Error);
+}
+
+TEST_F(PainterTest, ShapesHaveRoundCornersAndAnOutlineAndClipsNest) {
+    Painter painter = Begin();
+    painter.PushClip({0, 0, 500, 1000}, {});
+    painter.PushClip({0, 0, 1000, 500}, {});
+    painter.DrawShape(SQUARE, {}, {.color = {1, 0, 0}, .radius = 100, .outlineWidth = 20, .outlineColor = {0, 0, 1}});
+    EXPECT_EQ(At(210, 210), BLACK);
+    EXPECT_EQ(At(210, 400), BLUE);
+    EXPECT_EQ(At(400, 400), RED);
+    EXPECT_EQ(At(510, 400), BLACK);
+    EXPECT_EQ(At(400, 510), BLACK);
+}
+
+TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
+    Painter painter = Begin();
+    painter.DrawShape(Screen::BOUNDS, {}, {});
+    painter.DrawSprite(White(), SQUARE, Affine::From({200, 0}, 20, {1, 1}));
+    Bitmap picture = target.ReadPixels();
+    uint32_t darkest = 255;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) darkest = std::min(darkest, picture.Row(y)[x] & 255);
+    }
+    EXPECT_GE(darkest, 254u);
+}
+
+TEST_F(PainterTest, WildNumbersDrawNothingHarmful) {
+    for (float wild : {NAN, INFINITY, -INFINITY, 1e30f, 1e-30f, 0.f, -5.f}) {
+        Painter painter = Begin();
+        for (Affine map :
+             {Affine::From({wild, 0}, 0, {1, 1}), Affine::From({}, wild, {1, 1}), Affine::From({}, 30, {wild, 1})}) {
+            painter.DrawSprite(Flag(), SQUARE, map, {.mode = SpriteMode::Tiled});
+            painter.DrawShape(SQUARE, map, {.radius = wild, .outlineWidth = wild});
+            painter.DrawGlow({}, wild, wild, map, Color::White);
+        }
+        EXPECT_EQ(At(1000, 10), BLACK) << wild;
+    }
+}
+
+TEST_F(PainterTest, CacheStaysBoundedWhileSizesKeepChanging) {
+    for (int size = 800; size < 1400; size += 10) {
+        target.BeginFrame();
+        Painter(target, 0, true).DrawSprite(White(), {0, 0, 1.f * size, 1.f * size}, {});
+        ASSERT_LT(target.Cache().Bytes(), 9u << 20);
+    }
+}
+
+TEST(SpriteTest, ReadsItsAttributesAndNamesWhatIsWrong) {
+    Sprite triangle = Sprite::Define("test/triangle",
+                                     R"(<svg viewBox="0 0 500 250" data-pivot="0 0"><path d="M0 0V250H500z"/></svg>)");
+    EXPECT_EQ(triangle.Name(), "triangle");
+    EXPECT_EQ(triangle, Sprite::FromText("test/triangle"));
+    std::vector<Vec2> outline = triangle.ConvexOutline(3);
+    const Vec2 corners[] = {{0, 0}, {2, 0}, {0, 1}};
+    ASSERT_EQ(outline.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_LT((outline[i] - corners[i]).Magnitude(), 0.1f);
+
+    EXPECT_FALSE(Sprite::FromText(""));
+    EXPECT_THROW(Sprite::FromText("test/missing"), Error);
+    for (const char* svg : {"<svg", "<svg/>", R"(<svg width="1" height="1" data-border="1 2"/>)"}) {
+        EXPECT_THROW(Sprite::Define("test/broken", svg), Error) << svg;
+    }
+}
+
+} // namespace
+} // namespace zt
