@@ -12,6 +12,8 @@ enum class SortingLayer { Sky, Background, Default, Foreground, Effects, UI };
 // through the main camera by layer, order and tree order; then the overlays, by order and tree order.
 class Drawable : public Component {
 public:
+    void Describe(Fields& fields) override;
+
     virtual void Draw(Painter& painter) = 0;
     // An overlay's world coordinates are screen coordinates.
     virtual bool IsOverlay() const { return false; }
@@ -23,6 +25,8 @@ public:
 // Sorts the world drawables at and below its object as one, by its own layer and order.
 class SortingGroup : public Component {
 public:
+    void Describe(Fields& fields) override;
+
     SortingLayer sortingLayer = SortingLayer::Default;
     int order = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Math.h"
+#include "engine/assets/Fields.h"
 #include "engine/render/Painter.h"
 
 namespace zt {
@@ -14,6 +15,12 @@ constexpr float MAX_SIMULATED_SECONDS = 60;
 constexpr float GROWTH = 0.08f;
 
 } // namespace
+
+void ParticleEmitter::DescribeEmission(Fields& fields) {
+    FIELDS(sprites, playOnEnable, loop, duration, rate, burst, maxParticles, lifetime, speed, variation, direction,
+           spread, area, velocity, gravity, drag, spin, endScale, fade, color, colors, additive);
+    fields.Add("particleSize", size);
+}
 
 void ParticleEmitter::Play() {
     _emitting = true;

@@ -9,12 +9,15 @@
 
 namespace zt {
 
+class Fields;
 class Painter;
 
 // The simulation that particles in the world and on canvases share. It runs in its object's local space and units.
 class ParticleEmitter {
 public:
     static constexpr int MAX_PARTICLES = 1000;
+
+    void DescribeEmission(Fields& fields);
 
     // Starts a cycle from its beginning; particles that are under way fly on.
     void Play();

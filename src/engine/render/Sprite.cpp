@@ -7,8 +7,8 @@
 
 #include "base/Error.h"
 #include "base/Math.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/raster/Artwork.h"
-#include "engine/storage/Files.h"
 // ASSETS
 
 namespace zt {
@@ -60,8 +60,8 @@ Sprite Sprite::FromText(std::string_view path) {
 Sprite Sprite::Find(std::string_view path) {
     if (auto found = Library().find(path); found != Library().end()) return Sprite(&found->second);
     if (path.empty() || path.find("..") != path.npos) return {};
-    std::string file = AssetPath(fmt::format("art/{}.svg", path));
-    return Files::Exists(file) ? Define(path, Files::Read(file)) : Sprite();
+    std::string file = fmt::format("art/{}.svg", path);
+    return Assets::FindFile(file) ? Define(path, Assets::ReadFile(file)) : Sprite();
 }
 
 Sprite Sprite::Define(std::string_view path, std::string_view svg) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zt {
+
+class TypeRegistry;
+
+void RegisterRenderTypes(TypeRegistry& types);
+
+} // namespace zt

@@ -1,0 +1,53 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/GameObject.h"
+
+namespace zt {
+
+void SpriteRenderer::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    FIELDS(sprite, color, size, mode, flipX, flipY, additive, unlit, material);
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    if (!sprite) return {};
+    Vec2 own = sprite.Size() / Sprite::PIXELS_PER_UNIT;
+    float scale = mode != SpriteMode::Simple ? 1 : size.x > 0 ? size.x / own.x : size.y > 0 ? size.y / own.y : 1;
+    Vec2 shown{size.x > 0 ? size.x : own.x * scale, size.y > 0 ? size.y : own.y * scale};
+    Vec2 pivot = sprite.Pivot();
+    if (flipX) pivot.x = 1 - pivot.x;
+    if (flipY) pivot.y = 1 - pivot.y;
+    return {-pivot.x * shown.x, -pivot.y * shown.y, shown.x, shown.y};
+}
+
+Rect SpriteRenderer::Bounds() const { return GetObject().LocalToWorld().Bounds(LocalBounds()); }
+
+void SpriteRenderer::Draw(Painter& painter) {
+    painter.DrawSprite(sprite, LocalBounds(), GetObject().LocalToWorld(),
+                       {.color = unlit || additive ? color : color * painter.AmbientLight(),
+                        .mode = mode,
+                        .unitsPerPixel = 1 / Sprite::PIXELS_PER_UNIT,
+                        .flipX = flipX,
+                        .flipY = flipY,
+                        .additive = additive,
+                        .material = &material});
+}
+
+void ShapeRenderer::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    FIELDS(size, color, bottomColor, radius, outlineWidth, outlineColor, unlit, material);
+}
+
+void ShapeRenderer::Draw(Painter& painter) {
+    Color light = unlit ? Color::White : painter.AmbientLight();
+    painter.DrawShape(Rect::Between(-size / 2, size / 2), GetObject().LocalToWorld(),
+                      {.color = color * light,
+                       .bottomColor = bottomColor.value_or(color) * light,
+                       .radius = radius,
+                       .outlineWidth = outlineWidth,
+                       .outlineColor = outlineColor * light,
+                       .material = &material});
+}
+
+} // namespace zt
