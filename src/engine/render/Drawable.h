@@ -1,12 +1,13 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace zt {
 
 class Painter;
 
-enum class SortingLayer { Sky, Background, Default, Foreground, Effects, UI };
+ZT_ENUM(SortingLayer, Sky, Background, Default, Foreground, Effects, UI);
 
 // The base of everything visible; it is drawn while it is enabled and its object is active. The world is drawn
 // through the main camera by layer, order and tree order; then the overlays, by order and tree order.

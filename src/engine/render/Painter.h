@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Enum.h"
 #include "base/Geometry.h"
 #include "engine/render/Sprite.h"
 
@@ -14,10 +15,10 @@ class Material;
 class RenderTarget;
 class TextLayout;
 
-enum class SpriteMode { Simple, Sliced, Tiled };
+ZT_ENUM(SpriteMode, Simple, Sliced, Tiled);
 
 // The side that a partial fill grows from. Radial fills start at twelve o'clock.
-enum class FillMethod { None, Left, Right, Bottom, Top, Clockwise, Anticlockwise };
+ZT_ENUM(FillMethod, None, Left, Right, Bottom, Top, Clockwise, Anticlockwise);
 
 struct Fill {
     FillMethod method = FillMethod::None;

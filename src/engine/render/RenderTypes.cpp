@@ -10,6 +10,7 @@ namespace zt {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Camera, Light2D, ParticleSystem, ShapeRenderer, SortingGroup, SpriteRenderer>();
+    types.AddEnum<SortingLayer>();
     types.Operation("Play", &ParticleEmitter::Play);
     types.Operation("Stop", &ParticleEmitter::Stop);
     types.Operation("Emit", &ParticleEmitter::Emit);

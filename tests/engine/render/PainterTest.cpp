@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/raster/SoftwareTarget.h"
+#include "support/EngineTest.h"
 
 namespace zt {
 namespace {
@@ -23,7 +24,7 @@ Sprite Flag() {
         <rect width="100" height="20" fill="#0f0"/></svg>)");
 }
 
-class PainterTest : public testing::Test {
+class PainterTest : public EngineTest {
 protected:
     Painter Begin() {
         target.BeginFrame();
@@ -138,7 +139,9 @@ TEST_F(PainterTest, CacheStaysBoundedWhileSizesKeepChanging) {
     }
 }
 
-TEST(SpriteTest, ReadsItsAttributesAndNamesWhatIsWrong) {
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, ReadsItsAttributesAndNamesWhatIsWrong) {
     Sprite triangle = Sprite::Define("test/triangle",
                                      R"(<svg viewBox="0 0 500 250" data-pivot="0 0"><path d="M0 0V250H500z"/></svg>)");
     EXPECT_EQ(triangle.Name(), "triangle");

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/text/TextLayout.h"
+#include "support/EngineTest.h"
 
 namespace zt {
 namespace {
 
-TEST(RichTextTest, KnownTagsVanishAndTheRestShows) {
+using RichTextTest = EngineTest;
+
+TEST_F(RichTextTest, KnownTagsVanishAndTheRestShows) {
     const std::pair<const char*, const char*> cases[] = {
         {"a<br>b<BR/>c", "a\nb\nc"},
         {R"(<COLOR="red">a</Color><color=#FFF>b<color=#008000>c)", "abc"},
@@ -18,7 +19,7 @@ TEST(RichTextTest, KnownTagsVanishAndTheRestShows) {
     for (auto [rich, plain] : cases) EXPECT_EQ(RichText::PlainText(rich), plain);
 }
 
-TEST(RichTextTest, TagsNestAndMayStayOpen) {
+TEST_F(RichTextTest, TagsNestAndMayStayOpen) {
     auto text = RichText::Parse("<color=#f00>a<color=#00f>b</color>c</color><size=20>d");
     ASSERT_EQ(text.size(), 4u);
     EXPECT_EQ(text[1].color, (Color{0, 0, 1}));

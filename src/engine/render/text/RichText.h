@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Enum.h"
 #include "engine/render/Sprite.h"
 
 namespace zt {
 
-enum class TextAlign { Left, Center, Right };
+ZT_ENUM(TextAlign, Left, Center, Right);
 
 // The look that <material="name"> gives.
 struct TextPreset {

@@ -14,7 +14,7 @@ namespace zt {
 
 class Font;
 
-enum class VerticalAlign { Top, Middle, Bottom };
+ZT_ENUM(VerticalAlign, Top, Middle, Bottom);
 
 // Whatever decides where glyphs go. The colour is given when drawing, so fading a text needs no new layout.
 struct TextStyle {
