@@ -13,6 +13,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Worker.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -37,6 +38,7 @@ Engine::Engine(EngineOptions options)
         RegisterEngineTypes(TypeRegistry::Get());
         if (_options.registerTypes) _options.registerTypes(TypeRegistry::Get());
         if (_options.loadConfiguration) Assets::LoadConfiguration();
+        Renderer::Get(); // opens the window
     } catch (...) {
         EndRun();
         current = nullptr;
@@ -70,7 +72,7 @@ void Engine::RunFrame(double seconds) {
     Lifecycle::Get().DestroyDoomed();
     // layout
     // sound
-    // draw
+    if (!_options.headless) Renderer::Get().DrawFrame();
 }
 
 void Engine::Run() {

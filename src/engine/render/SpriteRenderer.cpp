@@ -7,11 +7,14 @@ namespace zt {
 
 void SpriteRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    FIELDS(sprite, color, size, mode, flipX, flipY, additive, unlit, material);
+    FIELDS(sprite, color, mode, flipX, flipY, additive, unlit, material);
 }
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};
+    // A side that only stretches over the parent was not given.
+    Vec2 span = GetObject().AnchorMax() - GetObject().AnchorMin();
+    Vec2 size = GetObject().SizeDelta() * Vec2{span.x == 0 ? 1.f : 0.f, span.y == 0 ? 1.f : 0.f};
     Vec2 own = sprite.Size() / Sprite::PIXELS_PER_UNIT;
     float scale = mode != SpriteMode::Simple ? 1 : size.x > 0 ? size.x / own.x : size.y > 0 ? size.y / own.y : 1;
     Vec2 shown{size.x > 0 ? size.x : own.x * scale, size.y > 0 ? size.y : own.y * scale};
@@ -36,12 +39,12 @@ void SpriteRenderer::Draw(Painter& painter) {
 
 void ShapeRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    FIELDS(size, color, bottomColor, radius, outlineWidth, outlineColor, unlit, material);
+    FIELDS(color, bottomColor, radius, outlineWidth, outlineColor, unlit, material);
 }
 
 void ShapeRenderer::Draw(Painter& painter) {
     Color light = unlit ? Color::White : painter.AmbientLight();
-    painter.DrawShape(Rect::Between(-size / 2, size / 2), GetObject().LocalToWorld(),
+    painter.DrawShape(GetObject().LocalRect(), GetObject().LocalToWorld(),
                       {.color = color * light,
                        .bottomColor = bottomColor.value_or(color) * light,
                        .radius = radius,

@@ -6,7 +6,8 @@
 
 namespace zt {
 
-// A picture in the world, with its pivot on its object.
+// A picture in the world, with its pivot on its object. It has its own size unless the object is given a width, a
+// height or both.
 class SpriteRenderer : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -18,8 +19,6 @@ public:
 
     Sprite sprite;
     Color color;
-    // In world units; a side of 0 follows the picture's shape, or both its own size.
-    Vec2 size;
     SpriteMode mode = SpriteMode::Simple;
     bool flipX = false;
     bool flipY = false;
@@ -29,13 +28,12 @@ public:
     Material material;
 };
 
-// A plain, rounded or gradient rectangle in the world, centred on its object: skies, ground, walls.
+// A plain, rounded or gradient rectangle in the world that fills its object's: skies, ground, walls.
 class ShapeRenderer : public Drawable {
 public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) override;
 
-    Vec2 size{1, 1};
     Color color;
     std::optional<Color> bottomColor;
     float radius = 0;

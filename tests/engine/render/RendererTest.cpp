@@ -46,6 +46,7 @@ TEST_F(RendererTest, DrawsThroughTheCameraUnderTheSumOfGlobalLights) {
     Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->backgroundColor = {0, 1, 0};
     Ref<ShapeRenderer> wall = Add("Wall");
+    wall->GetObject().SetSize({1, 1});
     wall->GetObject().SetPosition({10, 5});
     EXPECT_EQ(CentrePixel(), 0x00ff00u);
 
