@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Object.h"
+#include "engine/tween/AnimationClip.h"
+
+namespace zt {
+
+// Writes clips onto an object and its descendants, and remembers how each animated property rests.
+class PoseWriter {
+public:
+    // For each track of a clip, the channel that it writes to.
+    using Binding = std::vector<int>;
+
+    // Throws if a track names a descendant or a property that the object lacks.
+    Binding Bind(GameObject& root, const AnimationClip& clip);
+    // Begins a blend: the current values of these channels are what a weight of 0 shows.
+    void Hold(const Binding& binding);
+    void Write(const AnimationClip& clip, const Binding& binding, float time, float weight = 1);
+    // Returns the channels that are not also in `kept` to their resting values.
+    void Relax(const Binding& binding, const Binding& kept, float weight = 1);
+
+private:
+    struct Channel {
+        Ref<GameObject> object;
+        AnimatedProperty property;
+        PropertyAccess access;
+        Sprite restingSprite;
+        TweenValue rest, held, shown, written;
+    };
+
+    void Set(int index, const TweenValue& value, float weight);
+
+    std::vector<Channel> _channels;
+};
+
+// A clip's event that is written as calls, such as "Menu.Close()", runs those registered operations.
+void CallClipEvent(GameObject& holder, const std::string& event);
+
+} // namespace zt
