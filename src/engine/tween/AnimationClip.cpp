@@ -18,7 +18,7 @@ float ParseTime(const std::string& text) {
 }
 
 Ease ParseEase(std::string_view name) {
-    if (auto ease = TryParseEase(name)) return *ease;
+    if (auto ease = ParseEnum<Ease>(name)) return *ease;
     throw Error(ErrorKind::Content, "unknown ease '" + std::string(name) + "'");
 }
 

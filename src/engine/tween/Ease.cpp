@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace zt {
 namespace {
@@ -11,10 +10,7 @@ namespace {
 enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };
 enum class Form { In, Out, InOut };
 
-constexpr const char* FAMILY_NAMES[] = {"Sine", "Quad", "Cubic",   "Quart", "Quint",
-                                        "Expo", "Circ", "Elastic", "Back",  "Bounce"};
-constexpr const char* FORM_NAMES[] = {"In", "Out", "InOut"};
-constexpr int FORM_COUNT = std::size(FORM_NAMES);
+constexpr int FORM_COUNT = 3;
 constexpr float PI = std::numbers::pi_v<float>;
 
 // A ball dropped from height 1 that keeps half its speed at each of three bounces.
@@ -62,18 +58,6 @@ float EaseCurve::Evaluate(float progress, float duration) const {
     case Form::InOut: return progress < 0.5f ? in(2 * progress) / 2 : 1 - in(2 - 2 * progress) / 2;
     }
     return progress;
-}
-
-std::optional<Ease> TryParseEase(std::string_view name) {
-    if (name == "Linear") return Ease::Linear;
-    int value = 1;
-    for (const char* family : FAMILY_NAMES) {
-        for (const char* form : FORM_NAMES) {
-            if (name == std::string(form) + family) return static_cast<Ease>(value);
-            ++value;
-        }
-    }
-    return {};
 }
 
 } // namespace zt

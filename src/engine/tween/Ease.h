@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "base/Enum.h"
 
 namespace zt {
 
 // After Linear, each family has its three forms in the same order; the curves rely on that.
 // clang-format off
-enum class Ease {
+ZT_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -18,8 +17,7 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc,
     InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-};
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
@@ -35,7 +33,5 @@ struct EaseCurve {
     // Exactly 0 at progress 0 and exactly 1 at progress 1.
     float Evaluate(float progress, float duration = 1) const;
 };
-
-std::optional<Ease> TryParseEase(std::string_view name);
 
 } // namespace zt

@@ -7,7 +7,7 @@
 namespace zt {
 
 // A slide is named after the side on which the object is hidden.
-ENUM(ShowHideStyle, Pop, Fade, SlideLeft, SlideRight, SlideTop, SlideBottom);
+ZT_ENUM(ShowHideStyle, Pop, Fade, SlideLeft, SlideRight, SlideTop, SlideBottom);
 
 // Shows and hides its object with a named animation. A hidden object is inactive.
 class ShowHideAnimation : public Component {

@@ -11,7 +11,7 @@ namespace zt {
 
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+ZT_ENUM(LoopType, Restart, Yoyo, Incremental);
 
 inline constexpr int LOOP_FOREVER = -1;
 
