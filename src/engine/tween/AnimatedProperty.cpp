@@ -4,7 +4,7 @@
 #include "base/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace zt {

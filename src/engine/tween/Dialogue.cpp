@@ -34,7 +34,7 @@ Ref<SpeechBubble> Dialogue::BarkString(std::string text, GameObject* speaker) {
 
 Ref<SpeechBubble> Dialogue::BarkConversation(std::string_view title, GameObject* speaker) {
     std::vector<std::string> lines = LinesOf(title);
-    return lines.empty() ? nullptr : BarkString(Engine::Current().Chance().Pick(lines), speaker);
+    return lines.empty() ? nullptr : BarkString(Chance().Pick(lines), speaker);
 }
 
 Ref<SpeechBubble> Dialogue::StartConversation(std::string_view title, GameObject* speaker) {

@@ -1,0 +1,95 @@
+#include "engine/physics/Noise.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+
+namespace zt {
+namespace {
+
+using PhysicsTest = EngineTest;
+
+std::string NamesAt(Vec2 point, const LayerMask& layers = {}) {
+    std::string names;
+    for (const auto& collider : Physics::OverlapPointAll(point, layers)) names += collider->GetObject().Name();
+    return names;
+}
+
+TEST_F(PhysicsTest, PointQueriesFollowShapesLayersAndTransformsAtOnce) {
+    auto root = InstantiateText(R"(<Object>
+        <BoxCollider name="B" size="2 1" layer="Touch"/>
+        <CircleCollider name="C" radius="1"/>
+        <PolygonCollider name="P" points='["0 0", "2 0", "0 2"]'/></Object>)");
+    EXPECT_EQ(NamesAt({0.2f, 0.2f}), "BCP");
+    EXPECT_EQ(NamesAt({0.2f, 0.2f}, {"Touch"}), "B");
+    EXPECT_EQ(NamesAt({-0.95f, 0.45f}), "B");
+    EXPECT_EQ(NamesAt({1.1f, 1.1f}), "");
+
+    root->SetPosition({10, 0});
+    root->SetScale(2);
+    root->SetRotation(90);
+    EXPECT_EQ(NamesAt({10, -1.9f}), "BC");
+    EXPECT_NEAR(root->Find("B")->GetComponent<Collider>()->Bounds().height, 4, 1e-4);
+    root->Find("C")->SetActive(false);
+    EXPECT_EQ(NamesAt({10, -1.9f}), "B");
+    root->SetScale(0);
+    EXPECT_EQ(NamesAt({10, 0}), "");
+}
+
+TEST_F(PhysicsTest, ABeltCarriesACrateIntoATriggerThatDestroysIt) {
+    auto root = InstantiateText(R"(<Object pos="3 1">
+        <BoxCollider name="Belt" size="4 0.2"/>
+        <BoxCollider name="Bin" pos="1.5 0.5" size="0.2 1" isTrigger="true"/>
+        <BoxCollider name="Crate" pos="-1 1" size="0.3"><add.RigidBody/></BoxCollider></Object>)");
+    auto crate = root->Find("Crate");
+    RunSeconds(1.5);
+    EXPECT_NEAR(crate->Position().y, 1.25f, 0.03);
+
+    int entries = 0;
+    root->Find("Belt")->GetComponent<Collider>()->CollisionStay.Subscribe(
+        this, [](const Collision& collision) { collision.rigidBody->AddForce({5, 0}); });
+    root->Find("Bin")->GetComponent<Collider>()->TriggerEntered.Subscribe(this, [&](Collider* other) {
+        ++entries;
+        other->GetObject().Destroy();
+    });
+    EXPECT_TRUE(RunUntil([&] { return !crate; }, 5));
+    RunFrames(5);
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(PhysicsTest, ABodyWithoutItsColliderJumpsSpinsAndFallsThroughTheFloor) {
+    auto root = InstantiateText(R"(<Object><BoxCollider size="4 0.2"/>
+        <BoxCollider name="Item" y="0.3" size="0.3"><add.RigidBody mass="2"/></BoxCollider></Object>)");
+    auto item = root->Find("Item");
+    RunSeconds(1);
+    item->GetComponent<Collider>()->SetEnabled(false);
+    item->GetComponent<RigidBody>()->AddImpulse({2, 8});
+    item->GetComponent<RigidBody>()->AddAngularImpulse(0.03f);
+    RunFrames(30);
+    EXPECT_NEAR(item->Position().x, 0.5f, 0.02);
+    EXPECT_NEAR(item->Position().y, 1.0f, 0.08);
+    EXPECT_NEAR(item->Rotation(), 28, 2);
+    RunSeconds(1);
+    EXPECT_LT(item->Position().y, -1);
+}
+
+TEST_F(PhysicsTest, DegenerateShapesAreHarmless) {
+    auto root = InstantiateText(R"(<Object><BoxCollider size="1" scale="0"><add.RigidBody/></BoxCollider>
+        <PolygonCollider name="Line" points='["0 0", "1 0", "2 0"]'><add.RigidBody mass="0"/></PolygonCollider></Object>)");
+    RunSeconds(1);
+    EXPECT_LT(root->Find("Line")->Position().y, -4);
+}
+
+TEST(NoiseTest, IsSmoothAndVariesAlongAnAxis) {
+    float low = 1, high = 0;
+    for (float x = 0; x < 300; x += 0.01f) {
+        float value = PerlinNoise(x, 0);
+        ASSERT_NEAR(value, PerlinNoise(x + 0.01f, 0), 0.02f);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_LT(low, 0.3f);
+    EXPECT_GT(high, 0.7f);
+}
+
+} // namespace
+} // namespace zt
