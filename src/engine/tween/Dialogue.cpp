@@ -1,6 +1,6 @@
 #include "engine/tween/Dialogue.h"
 
-#include "engine/Engine.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"

@@ -13,7 +13,7 @@ using Kind = AnimatedProperty::Kind;
 PoseWriter::Binding PoseWriter::Bind(GameObject& root, const AnimationClip& clip) {
     Binding binding;
     for (const AnimationTrack& track : clip.tracks) {
-        GameObject* object = track.path.empty() ? &root : root.Find(track.path);
+        GameObject* object = track.path.empty() ? &root : root.Find(track.path).Get();
         if (!object) {
             throw Error(ErrorKind::Content, "'" + root.Path() + "' has no '" + track.path + "' to animate");
         }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/TimelinePlayer.h"
 #include "support/EngineTest.h"
