@@ -13,9 +13,11 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Worker.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 
 namespace zt {
 namespace {
@@ -63,10 +65,10 @@ void Engine::RunFrame(double seconds) {
     Workers::Collect(/*wait=*/_options.startTime.has_value());
     MainThread::RunQueued();
     Lifecycle::Get().StartPending();
-    // physics
+    Physics::Advance();
     Lifecycle::Get().Update();
     Routine::StepAll();
-    // tweens
+    Tweens::Advance();
     Lifecycle::Get().StartPending();
     Lifecycle::Get().LateUpdate();
     Lifecycle::Get().DestroyDoomed();
