@@ -15,6 +15,7 @@
 #include "engine/async/Worker.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -73,7 +74,7 @@ void Engine::RunFrame(double seconds) {
     Lifecycle::Get().LateUpdate();
     Lifecycle::Get().DestroyDoomed();
     // layout
-    // sound
+    AudioDevice::Get().Advance(seconds);
     if (!_options.headless) Renderer::Get().DrawFrame();
 }
 

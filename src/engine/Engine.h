@@ -18,6 +18,8 @@ struct EngineOptions {
     // Searched before the game's own assets folder; for fixtures.
     std::vector<std::string> extraAssetFolders;
     bool headless = true;
+    // Mixes the sound into memory, for tests to hear (see AudioDevice).
+    bool recordSound = false;
     uint64_t seed = 1;
     // Injects the wall clock, and makes workers finish by the next frame, so that the run repeats exactly.
     std::optional<DateTime> startTime;

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    types.Add<AudioSource>();
 }
 
 } // namespace zt

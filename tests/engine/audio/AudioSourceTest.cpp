@@ -14,7 +14,7 @@ using testing::HasSubstr;
 // The fixture "tone" is three seconds of 440 Hz, longer than a stream's buffers.
 class AudioSourceTest : public EngineTest {
 protected:
-    AudioSourceTest() { _options.extraAssetFolders = {Assets::FixtureFolder}; }
+    AudioSourceTest() { _options.extraAssetFolders = {"tests/engine/audio/fixtures"}; }
 
     void SetUp() override {
         StartEngine();
