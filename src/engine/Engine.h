@@ -15,7 +15,7 @@ class TypeRegistry;
 
 struct EngineOptions {
     std::string dataFolder;
-    // Searched before the game's own assets folder; for fixtures.
+    // Searched before the game's own assets folder; for fixtures. A relative path starts beside that folder.
     std::vector<std::string> extraAssetFolders;
     bool headless = true;
     // Mixes the sound into memory, for tests to hear (see AudioDevice).

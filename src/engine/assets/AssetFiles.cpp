@@ -24,7 +24,8 @@ fs::path GameAssetFolder() {
 
 struct SearchPath {
     SearchPath() {
-        for (const auto& folder : Engine::Current().Options().extraAssetFolders) folders.push_back(folder);
+        const fs::path project = GameAssetFolder().parent_path();
+        for (const auto& folder : Engine::Current().Options().extraAssetFolders) folders.push_back(project / folder);
         folders.push_back(GameAssetFolder());
     }
     std::vector<fs::path> folders;
