@@ -1,0 +1,83 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+
+#include "base/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace zt {
+
+namespace {
+
+// An empty fill stays stretched, if by a hair, or it would take the size of its picture.
+constexpr float MIN_FILL = 1e-5f;
+
+} // namespace
+
+void Slider::SetValue(float value) {
+    float before = _value;
+    SetValueWithoutNotify(value);
+    if (_value != before) ValueChanged.Raise(float{_value});
+}
+
+void Slider::SetValueWithoutNotify(float value) {
+    if (_wholeNumbers) value = std::round(value);
+    _value = std::isnan(value) ? _minValue : Clamp(value, _minValue, _maxValue);
+    ShowValue();
+}
+
+float Slider::NormalizedValue() const { return InverseLerp(_minValue, _maxValue, _value); }
+
+void Slider::SetNormalizedValue(float share) { SetValue(Lerp(_minValue, _maxValue, share)); }
+
+void Slider::SetRange(float min, float max) {
+    _minValue = min;
+    _maxValue = max;
+    SetValue(_value);
+}
+
+void Slider::SetWholeNumbers(bool whole) {
+    _wholeNumbers = whole;
+    SetValue(_value);
+}
+
+GameObject* Slider::FillObject() {
+    FindParts();
+    return _fill;
+}
+
+void Slider::FindParts() {
+    if (std::exchange(_hasSoughtParts, true)) return;
+    if (!_fill) _fill = Owner().FindDescendant("Fill");
+    if (!_handle) _handle = Owner().FindDescendant("Handle");
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+    if (!AcceptsInput()) return;
+    const GameObject& track = _handle ? *_handle->Parent() : Owner();
+    Rect rect = track.GetRect();
+    Vec2 point = event.PositionIn(track) - rect.Min();
+    float share = IsVertical() ? point.y / rect.height : point.x / rect.width;
+    SetNormalizedValue(IsReversed() ? 1 - share : share);
+}
+
+void Slider::ShowValue() {
+    FindParts();
+    float share = NormalizedValue();
+    auto point = [&](float along, float across) { return IsVertical() ? Vec2{across, along} : Vec2{along, across}; };
+    if (_handle) {
+        Vec2 anchor = point(IsReversed() ? 1 - share : share, 0.5f);
+        _handle->SetAnchors(anchor, anchor);
+    }
+    if (!_fill) return;
+    FilledGraphic* graphic = _fill->GetComponent<FilledGraphic>();
+    if (graphic && graphic->GetFillMethod() != FillMethod::None) {
+        graphic->SetFillAmount(share);
+    } else {
+        share = std::max(share, MIN_FILL);
+        _fill->SetAnchors(point(IsReversed() ? 1 - share : 0, 0), point(IsReversed() ? 1 : share, 1));
+    }
+}
+
+} // namespace zt
