@@ -66,6 +66,7 @@ void GameObject::MarkDoomed() {
 GameObject& GameObject::Attach(std::unique_ptr<GameObject> child) {
     child->_parent = this;
     child->_parentTransform = this;
+    child->SetLayoutSlot({});
     child->Invalidate();
     child->MarkLayoutDirty();
     if (_doomed) child->MarkDoomed();

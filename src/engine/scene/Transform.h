@@ -15,6 +15,16 @@ struct LayoutHints {
     bool ignoreLayout = false;
 };
 
+// What the layout pass remembers about an object until it is marked dirty.
+struct LayoutCache {
+    struct Measurement {
+        std::optional<float> width;
+        Vec2 size;
+    };
+    Measurement natural, bounded;
+    Vec2 arrangedSize;
+};
+
 // Where an object is. In the world that is a position, a rotation and a scale; on a canvas it is also a rectangle that
 // hangs between two anchors, given as fractions of the parent's rectangle. The local origin is the pivot.
 class Transform {
@@ -45,8 +55,10 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Size() const;
-    // Inside a layout the hints decide the size, so set those instead.
-    void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+    // These give the object a size of its own, inside a layout too.
+    void SetSize(Vec2 size);
+    void SetWidth(float width);
+    void SetHeight(float height);
 
     Rect LocalRect() const { return {-_pivot.x * Size().x, -_pivot.y * Size().y, Size().x, Size().y}; }
     Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
@@ -60,6 +72,10 @@ public:
     void MarkLayoutDirty();
     bool IsLayoutDirty() const { return _layoutDirty; }
     void ClearLayoutDirty() { _layoutDirty = false; }
+    LayoutCache& GetLayoutCache() { return _layoutCache; }
+    // The place that the parent's layout gives it, from the parent's lower left corner. It stands in for the anchors.
+    void SetLayoutSlot(std::optional<Rect> slot);
+    bool HasLayoutSlot() const { return _layoutSlot.has_value(); }
 
 protected:
     ~Transform() = default;
@@ -82,6 +98,8 @@ private:
     Vec2 _sizeDelta;
     float _rotation = 0;
     LayoutHints _hints;
+    LayoutCache _layoutCache;
+    std::optional<Rect> _layoutSlot;
     bool _layoutDirty = true;
 
     // A stale object has only stale descendants.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/PerRun.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace zt {
@@ -14,17 +14,21 @@ constexpr float PRESSED_INSET = 14;
 constexpr float MIN_PRESSED_SCALE = 0.92f;
 constexpr Color PRESSED_TINT{0.88f, 0.86f, 0.86f, 1};
 
-struct ButtonEvents {
-    Event<Button*> anyClicked;
-};
-
 } // namespace
 
-Event<Button*>& Button::AnyClicked() { return PerRun<ButtonEvents>().anyClicked; }
+void Button::Describe(Fields& fields) {
+    Control::Describe(fields);
+    fields.Add("pressedLook", _pressedLook);
+    fields.Add("disabledLook", _disabledLook);
+    fields.Add("silent", _silent);
+    fields.Add("onClick", Clicked);
+    fields.Add("onPress", Pressed);
+    fields.Add("onRelease", Released);
+}
 
 void Button::Click() {
     if (!AcceptsInput()) return;
-    AnyClicked().Raise(this);
+    AnyClicked.Raise(this);
     OnClicked();
     Clicked.Raise();
 }
@@ -43,9 +47,9 @@ void Button::Modify(CanvasState& state) const {
     if (!IsInteractable()) {
         state.greyed |= _disabledLook;
     } else if (_isPressed && _pressedLook) {
-        Rect rect = Owner().GetRect();
+        Rect rect = GetObject().LocalRect();
         float scale = std::max(MIN_PRESSED_SCALE, 1 - PRESSED_INSET / std::max({rect.width, rect.height, 1.f}));
-        Vec2 center = Owner().LocalToWorld().Apply(rect.Center());
+        Vec2 center = GetObject().LocalToWorld().Apply(rect.Center());
         state.look = state.look * Affine::From(center * (1 - scale), 0, {scale, scale});
         state.tint = state.tint * PRESSED_TINT;
     }

@@ -8,13 +8,13 @@ namespace zt {
 // Its whole subtree sinks while it is pressed and turns grey while it is not interactable.
 class Button : public Control, public ICanvasModifier {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Event<> Clicked;
     Event<> Pressed;
     Event<> Released;
     // Raised for every button and toggle, before its own event.
-    static Event<Button*>& AnyClicked();
+    static inline Event<Button*> AnyClicked;
 
     bool IsPressed() const { return _isPressed; }
     // Asks the listeners of AnyClicked to make no sound.

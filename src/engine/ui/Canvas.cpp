@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "base/Math.h"
+#include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,7 @@ private:
         return true;
     }
     void PushClip(const GameObject& object, const CanvasState& state) override {
-        _painter.PushClip(object.GetRect(), state.look * object.LocalToWorld());
+        _painter.PushClip(object.LocalRect(), state.look * object.LocalToWorld());
     }
     void PopClip() override { _painter.PopClip(); }
 
@@ -35,8 +36,20 @@ private:
 
 } // namespace
 
+void Canvas::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    fields.Add("space", _space);
+    fields.Add("overrideSorting", _overrideSorting);
+}
+
+void CanvasGroup::Describe(Fields& fields) {
+    fields.Add("alpha", _alpha);
+    fields.Add("interactable", _interactable);
+    fields.Add("blocksRaycasts", _blocksRaycasts);
+}
+
 Canvas* Canvas::Of(const GameObject& object) {
-    for (const GameObject* at = &object; at; at = at->Parent()) {
+    for (const GameObject* at = &object; at; at = at->RawParent()) {
         if (Canvas* canvas = at->GetComponent<Canvas>()) return canvas;
     }
     return nullptr;
@@ -50,7 +63,7 @@ bool Canvas::Shows(const GameObject& object) {
     return true;
 }
 
-Canvas* Canvas::Outer() const { return Owner().Parent() ? Of(*Owner().Parent()) : nullptr; }
+Canvas* Canvas::Outer() const { return GetObject().RawParent() ? Of(*GetObject().RawParent()) : nullptr; }
 
 bool Canvas::IsOverlay() const {
     const Canvas* outer = Outer();
@@ -66,7 +79,7 @@ Affine Canvas::WorldToScreen() const {
 
 CanvasState Canvas::InheritedState() const {
     CanvasState state;
-    for (GameObject* at = Owner().Parent(); at; at = at->Parent()) {
+    for (GameObject* at = GetObject().RawParent(); at; at = at->RawParent()) {
         ForEachEnabled<ICanvasModifier>(*at, [&](ICanvasModifier& modifier) { modifier.Modify(state); });
     }
     return state;
@@ -75,11 +88,10 @@ CanvasState Canvas::InheritedState() const {
 void Canvas::Draw(Painter& painter) { DrawingWalk(painter).Run(*this); }
 
 void Canvas::Awake() {
-    GameObject& object = Owner();
-    if (Outer()) {
-        if (object.SizeDelta() == Vec2{} && object.AnchorMin() == object.AnchorMax()) object.SetAnchors({0, 0}, {1, 1});
-    } else if (_space == CanvasSpace::World) {
-        object.SetLocalScale(object.LocalScale() / Sprite::PIXELS_PER_UNIT);
+    GameObject& object = GetObject();
+    if (Outer()) return;
+    if (_space == CanvasSpace::World) {
+        object.SetScale(object.Scale() / Sprite::PIXELS_PER_UNIT);
     } else {
         object.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         object.SetSizeDelta(Screen::SIZE);
@@ -87,9 +99,12 @@ void Canvas::Awake() {
     }
 }
 
+// Layout passes a disabled canvas by, so it may have some catching up to do.
+void Canvas::OnEnable() { GetObject().MarkLayoutDirty(); }
+
 void SafeArea::Awake() {
     Vec2 share{1 / Screen::SIZE.x, 1 / Screen::SIZE.y};
-    Owner().SetAnchors(Screen::SAFE_AREA.Min() * share, Screen::SAFE_AREA.Max() * share);
+    GetObject().SetAnchors(Screen::SAFE_AREA.Min() * share, Screen::SAFE_AREA.Max() * share);
 }
 
 void CanvasGroup::Modify(CanvasState& state) const {

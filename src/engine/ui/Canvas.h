@@ -1,17 +1,18 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/CanvasState.h"
 
 namespace zt {
 
-enum class CanvasSpace { Overlay, World };
+ZT_ENUM(CanvasSpace, Overlay, World);
 
 // Draws the graphics at and below its object, parents first. Disabled, it hides them all at no cost, and their
 // components keep running.
 class Canvas : public Drawable {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Canvas() { sortingLayer = SortingLayer::UI; }
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     Canvas* Outer() const;
@@ -51,7 +53,7 @@ protected:
 // Fades a subtree, or makes it deaf or transparent to taps.
 class CanvasGroup : public Component, public ICanvasModifier {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

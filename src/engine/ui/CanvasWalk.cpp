@@ -5,7 +5,7 @@
 namespace zt {
 
 void CanvasWalk::Run(const Canvas& canvas) {
-    if (canvas.SortsItself() && Canvas::Shows(canvas.Owner())) Descend(canvas.Owner(), canvas.InheritedState());
+    if (canvas.SortsItself() && Canvas::Shows(canvas.GetObject())) Descend(canvas.GetObject(), canvas.InheritedState());
 }
 
 void CanvasWalk::Descend(GameObject& object, CanvasState state) {
@@ -17,7 +17,7 @@ void CanvasWalk::Descend(GameObject& object, CanvasState state) {
     if (!Visit(object, state)) return;
 
     if (clips) PushClip(object, state);
-    for (GameObject* child : object.Children()) {
+    for (const auto& child : object.RawChildren()) {
         if (!child->IsActiveSelf()) continue;
         Canvas* nested = child->GetComponent<Canvas>();
         if (!nested || (nested->IsEnabled() && !nested->SortsItself())) Descend(*child, state);

@@ -10,7 +10,7 @@ class Canvas;
 // For calls that add and remove no components.
 template <class T, class F>
 void ForEachEnabled(const GameObject& object, F call) {
-    for (const auto& component : object.Components()) {
+    for (const auto& component : object.RawComponents()) {
         if (!component->IsEnabled()) continue;
         if (T* match = dynamic_cast<T*>(&*component)) call(*match);
     }

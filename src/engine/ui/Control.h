@@ -9,7 +9,7 @@ namespace zt {
 // A widget that the player operates, unless it is not interactable.
 class Control : public Component, public IPointerHandler {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }

@@ -10,7 +10,7 @@ namespace zt {
 // Something that a canvas draws, in its object's rectangle.
 class Graphic : public Component {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -35,7 +35,7 @@ private:
 // What pictures and panels share: a partial fill and effect parameters.
 class FilledGraphic : public Graphic {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }

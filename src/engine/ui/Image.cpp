@@ -2,21 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace zt {
 
+void Image::Describe(Fields& fields) {
+    FilledGraphic::Describe(fields);
+    fields.Add("sprite", _sprite);
+    fields.Add("mode", _mode);
+    fields.Add("preserveAspect", _preserveAspect);
+    fields.Add("flipX", _flipX);
+    fields.Add("flipY", _flipY);
+    fields.Add("additive", _additive);
+}
+
 void Image::SetSprite(Sprite sprite) {
     if (sprite == _sprite) return;
     _sprite = sprite;
-    Owner().MarkLayoutDirty();
+    GetObject().MarkLayoutDirty();
 }
 
 void Image::SetNativeSize() {
-    if (!_sprite) return;
-    Vec2 center = (Owner().AnchorMin() + Owner().AnchorMax()) / 2;
-    Owner().SetAnchors(center, center);
-    Owner().SetSizeDelta(_sprite.Size());
+    if (_sprite) GetObject().SetSize(_sprite.Size());
 }
 
 SpriteMode Image::Mode() const {
@@ -26,9 +34,9 @@ SpriteMode Image::Mode() const {
 Vec2 Image::Measure(float) {
     if (!_sprite || Mode() != SpriteMode::Simple) return {};
     Vec2 native = _sprite.Size();
-    Vec2 own = OwnSize(Owner());
-    if (own.x > 0) return native * (own.x / native.x);
-    if (own.y > 0) return native * (own.y / native.y);
+    const LayoutHints& own = GetObject().Hints();
+    if (own.width) return native * (*own.width / native.x);
+    if (own.height) return native * (*own.height / native.y);
     return native;
 }
 
@@ -41,7 +49,7 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const CanvasState& sta
                       .additive = _additive,
                       .fill = CurrentFill(),
                       .material = &GetMaterial()};
-    Rect rect = Owner().GetRect();
+    Rect rect = GetObject().LocalRect();
     if (_preserveAspect && style.mode == SpriteMode::Simple) {
         Vec2 native = _sprite.Size();
         Vec2 half = native * (std::min(rect.width / native.x, rect.height / native.y) / 2);

@@ -8,7 +8,7 @@ namespace zt {
 // A picture. Without a sprite it shows nothing.
 class Image : public FilledGraphic, public ILayoutContent {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Sprite GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite);

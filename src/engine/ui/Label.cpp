@@ -2,9 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace zt {
+
+void Label::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields.Add("text", _text);
+    fields.Add("fontSize", _fontSize);
+    fields.Add("minFontSize", _minFontSize);
+    fields.Add("bold", _bold);
+    fields.Add("wrap", _wrap);
+    fields.Add("richText", _richText);
+    fields.Add("align", _align);
+    fields.Add("verticalAlign", _verticalAlign);
+    fields.Add("lineSpacing", _lineSpacing);
+    fields.Add("outlineColor", _outlineColor);
+    fields.Add("shadowColor", _shadowColor);
+}
 
 Label::Label() { SetColor(Color::FromBytes(0x43, 0x29, 0x3a)); }
 
@@ -18,7 +34,7 @@ std::string Label::PlainText() const { return _richText ? RichText::PlainText(_t
 
 void Label::Invalidate() {
     _layoutBox.reset();
-    Owner().MarkLayoutDirty();
+    GetObject().MarkLayoutDirty();
 }
 
 TextStyle Label::Style() const {
@@ -35,7 +51,7 @@ TextStyle Label::Style() const {
 }
 
 const TextLayout& Label::Typeset() {
-    Vec2 box = Owner().GetRect().Size();
+    Vec2 box = GetObject().Size();
     if (_layoutBox != box) {
         _layout = TextLayout(_text, Style(), box);
         _layoutBox = box;
@@ -51,7 +67,7 @@ Vec2 Label::Measure(float width) {
 }
 
 void Label::Draw(Painter& painter, const Affine& toWorld, const CanvasState& state) {
-    Rect rect = Owner().GetRect();
+    Rect rect = GetObject().LocalRect();
     Vec2 topLeft{rect.x, rect.Max().y};
     Color color = state.Shade(GetColor());
     if (!_text.empty()) painter.DrawText(Typeset(), topLeft, toWorld, color);

@@ -11,7 +11,7 @@ namespace zt {
 // Rich text. It wraps, and shrinks to fit its rectangle rather than being clipped.
 class Label : public Graphic, public ILayoutContent {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Label();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Math.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace zt {
@@ -13,8 +14,20 @@ Color LipOf(Color face) { return Lerp(face, Color::FromBytes(0x7a, 0x2f, 0x4f).W
 
 } // namespace
 
+void Panel::Describe(Fields& fields) {
+    FilledGraphic::Describe(fields);
+    fields.Add("radius", _radius);
+    fields.Add("bottomColor", _bottomColor);
+    fields.Add("outlineWidth", _outlineWidth);
+    fields.Add("outlineColor", _outlineColor);
+    fields.Add("lip", _lip);
+    fields.Add("lipColor", _lipColor);
+    fields.Add("shadow", _shadow);
+    fields.Add("shadowColor", _shadowColor);
+}
+
 void Panel::Draw(Painter& painter, const Affine& toWorld, const CanvasState& state) {
-    Rect rect = Owner().GetRect();
+    Rect rect = GetObject().LocalRect();
     if (rect.IsEmpty()) return;
     ShapeStyle style{.radius = _radius, .fill = CurrentFill()};
     if (_shadow != 0) {

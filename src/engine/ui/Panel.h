@@ -7,7 +7,7 @@ namespace zt {
 // A plain or rounded rectangle: cards, buttons, bars and dimmers.
 class Panel : public FilledGraphic {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     void SetRadius(float radius) { _radius = radius; }
     void SetOutlineWidth(float width) { _outlineWidth = width; }

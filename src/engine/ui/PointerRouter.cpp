@@ -26,7 +26,7 @@ void Send(GameObject* object, void (Handler::*method)(const PointerEvent&), cons
 }
 
 GameObject* DragHandlerOf(GameObject* object, Vec2 direction) {
-    for (; object; object = object->Parent()) {
+    for (; object; object = object->RawParent()) {
         bool accepts = false;
         ForEachEnabled<IDragHandler>(*object,
                                      [&](IDragHandler& handler) { accepts |= handler.AcceptsDrag(direction); });
@@ -89,7 +89,7 @@ void PointerRouter::End(Press& press, PointerEvent& event, bool canceled) {
 
 void PointerRouter::RouteWheel() {
     if (Input::Wheel() == Vec2{}) return;
-    for (GameObject* at = RaycastInterface(Input::Position()); at; at = at->Parent()) {
+    for (GameObject* at = RaycastInterface(Input::Position()); at; at = at->RawParent()) {
         ScrollView* view = at->GetComponent<ScrollView>();
         if (view && view->IsEnabled() && view->TurnWheel(Input::Wheel())) return;
     }

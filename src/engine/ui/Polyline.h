@@ -9,7 +9,7 @@ namespace zt {
 // A line through points that are measured from its object's pivot.
 class Polyline : public Graphic {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::vector<Vec2> points) { _points = std::move(points); }

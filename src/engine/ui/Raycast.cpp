@@ -45,7 +45,8 @@ private:
         return true;
     }
     void PushClip(const GameObject& object, const CanvasState&) override {
-        _clips.push_back((_worldToScreen * object.LocalToWorld()).Bounds(object.GetRect()).Intersection(_clips.back()));
+        _clips.push_back(
+            (_worldToScreen * object.LocalToWorld()).Bounds(object.LocalRect()).Intersection(_clips.back()));
     }
     void PopClip() override { _clips.pop_back(); }
 
@@ -71,7 +72,7 @@ bool IsRaycastTarget(const GameObject& object) {
 GameObject* RaycastInterface(Vec2 screenPoint) {
     GameObject* topmost = nullptr;
     ScreenWalk([&](const Shown& shown) {
-        Rect rect = shown.object.GetRect();
+        Rect rect = shown.object.LocalRect();
         if (shown.state.blocksRaycasts && shown.Visible(rect).Contains(screenPoint) &&
             rect.Contains(shown.toScreen.Inverse().Apply(screenPoint)) && IsRaycastTarget(shown.object)) {
             topmost = &shown.object;
@@ -81,7 +82,7 @@ GameObject* RaycastInterface(Vec2 screenPoint) {
 }
 
 GameObject* PointerHandlerOf(GameObject* object) {
-    while (object && !HandlesPointers(*object)) object = object->Parent();
+    while (object && !HandlesPointers(*object)) object = object->RawParent();
     return object;
 }
 
@@ -90,7 +91,7 @@ Affine LocalToScreen(const GameObject& object) {
     return Camera::Main() ? Camera::Main()->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
 }
 
-Rect ScreenRectOf(const GameObject& object) { return LocalToScreen(object).Bounds(object.GetRect()); }
+Rect ScreenRectOf(const GameObject& object) { return LocalToScreen(object).Bounds(object.LocalRect()); }
 
 Vec2 PointerEvent::PositionIn(const GameObject& object) const {
     return LocalToScreen(object).Inverse().Apply(position);
@@ -101,7 +102,7 @@ std::vector<VisibleLabel> VisibleLabels() {
     ScreenWalk([&](const Shown& shown) {
         ForEachEnabled<Label>(shown.object, [&](Label& label) {
             if (label.Text().empty() || label.Alpha() * shown.state.tint.a < READABLE_ALPHA) return;
-            Rect box = shown.object.GetRect();
+            Rect box = shown.object.LocalRect();
             Rect lines = label.Typeset().Bounds();
             Rect rect = shown.Visible({box.x + lines.x, box.Max().y + lines.y, lines.width, lines.height});
             if (!rect.IsEmpty()) labels.push_back({&label, label.PlainText(), rect});
@@ -113,7 +114,7 @@ std::vector<VisibleLabel> VisibleLabels() {
 std::vector<TappableObject> TappableObjects() {
     std::vector<TappableObject> objects;
     ScreenWalk([&](const Shown& shown) {
-        Rect rect = shown.Visible(shown.object.GetRect());
+        Rect rect = shown.Visible(shown.object.LocalRect());
         if (rect.IsEmpty() || !HandlesPointers(shown.object)) return;
         Control* control = shown.object.GetComponent<Control>();
         objects.push_back({&shown.object, rect, !control || control->AcceptsInput()});
@@ -125,7 +126,7 @@ std::vector<TappableObject> TappableObjects() {
 }
 
 void ScrollIntoView(const GameObject& object) {
-    for (GameObject* at = object.Parent(); at; at = at->Parent()) {
+    for (GameObject* at = object.RawParent(); at; at = at->RawParent()) {
         if (ScrollView* view = at->GetComponent<ScrollView>()) view->Reveal(object);
     }
 }

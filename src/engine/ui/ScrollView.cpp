@@ -4,6 +4,7 @@
 
 #include "base/Math.h"
 #include "engine/Time.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Raycast.h"
 
@@ -28,27 +29,33 @@ float ShiftInto(float min, float max, float viewMin, float viewMax) {
 
 } // namespace
 
+void ScrollView::Describe(Fields& fields) {
+    Layout::Describe(fields);
+    fields.Add("horizontal", _horizontal);
+    fields.Add("vertical", _vertical);
+    fields.Add("inertia", _inertia);
+}
+
 GameObject* ScrollView::Content() const {
-    for (GameObject* child : Owner().Children()) {
-        if (TakesPartInLayout(*child)) return child;
-    }
-    return nullptr;
+    std::vector<GameObject*> items = Items();
+    return items.empty() ? nullptr : items.front();
 }
 
 void ScrollView::SetAxes(bool horizontal, bool vertical) {
     _horizontal = horizontal;
     _vertical = vertical;
-    Owner().MarkLayoutDirty();
+    GetObject().MarkLayoutDirty();
 }
 
 Vec2 ScrollView::Measure(float width) {
-    return Content() ? PreferredSize(*Content(), _horizontal ? UNBOUNDED : width) : Vec2{};
+    if (!Content()) return {};
+    return PreferredSize(*Content(), _horizontal ? UNBOUNDED : width - PaddingSize().x) + PaddingSize();
 }
 
 void ScrollView::Arrange() {
     GameObject* content = Content();
     if (!content) return;
-    Vec2 size = Owner().GetRect().Size();
+    Vec2 size = InnerSize();
     if (_horizontal) size.x = std::max(size.x, PreferredSize(*content).x);
     if (_vertical) size.y = std::max(size.y, PreferredSize(*content, size.x).y);
     Place(*content, {}, size);
@@ -57,7 +64,7 @@ void ScrollView::Arrange() {
 
 Vec2 ScrollView::Range() const {
     if (!Content()) return {};
-    Vec2 spare = Content()->GetRect().Size() - Owner().GetRect().Size();
+    Vec2 spare = Content()->Size() - InnerSize();
     return {std::max(0.f, spare.x), std::max(0.f, spare.y)};
 }
 
@@ -78,19 +85,19 @@ Vec2 ScrollView::NormalizedPosition() const {
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
-    ForceLayout(Owner());
+    ForceLayout(GetObject());
     StopMovement();
     ScrollTo(Range() * Vec2{-Clamp01(position.x), 1 - Clamp01(position.y)});
 }
 
 Rect ScrollView::BoundsOf(const GameObject& target) {
-    ForceLayout(Owner());
-    return (Owner().LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.GetRect());
+    ForceLayout(GetObject());
+    return (GetObject().LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.LocalRect());
 }
 
 void ScrollView::Reveal(const GameObject& target) {
     Rect bounds = BoundsOf(target);
-    Rect view = Owner().GetRect();
+    Rect view = GetObject().LocalRect();
     StopMovement();
     ScrollTo(Offset() + Vec2{ShiftInto(bounds.x, bounds.Max().x, view.x, view.Max().x),
                              ShiftInto(bounds.y, bounds.Max().y, view.y, view.Max().y)});
@@ -99,7 +106,7 @@ void ScrollView::Reveal(const GameObject& target) {
 void ScrollView::CenterOn(const GameObject& target) {
     Vec2 center = BoundsOf(target).Center();
     StopMovement();
-    ScrollTo(Offset() + Owner().GetRect().Center() - center);
+    ScrollTo(Offset() + GetObject().LocalRect().Center() - center);
 }
 
 bool ScrollView::TurnWheel(Vec2 notches) {
@@ -123,14 +130,14 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    Vec2 delta = LocalToScreen(Owner()).Inverse().ApplyToVector(event.delta);
+    Vec2 delta = LocalToScreen(GetObject()).Inverse().ApplyToVector(event.delta);
     _draggedThisFrame += delta;
     ScrollTo(Offset() + delta);
     ScrolledByPlayer.Raise();
 }
 
 void ScrollView::LateUpdate() {
-    float seconds = Time::UnscaledDeltaTime();
+    float seconds = Time::UnscaledDelta();
     Vec2 dragged = std::exchange(_draggedThisFrame, {});
     if (!_inertia || seconds <= 0) return;
     if (_isDragging || dragged != Vec2{}) {

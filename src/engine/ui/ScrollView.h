@@ -11,7 +11,7 @@ namespace zt {
 // The content's anchored position is how far it is scrolled from the top left: up is positive, left negative.
 class ScrollView : public Layout, public IPointerHandler, public IDragHandler, public ICanvasModifier {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     // The player dragged it or turned the wheel over it.
     Event<> ScrolledByPlayer;
@@ -46,10 +46,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { _isDragging = false; }
 
-protected:
-    void LateUpdate() override;
-
 private:
+    void LateUpdate() override;
     // How far the content can move on each axis.
     Vec2 Range() const;
     Vec2 Offset() const;

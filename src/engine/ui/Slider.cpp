@@ -3,17 +3,23 @@
 #include <algorithm>
 
 #include "base/Math.h"
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace zt {
 
-namespace {
-
-// An empty fill stays stretched, if by a hair, or it would take the size of its picture.
-constexpr float MIN_FILL = 1e-5f;
-
-} // namespace
+void Slider::Describe(Fields& fields) {
+    Control::Describe(fields);
+    fields.Add("value", _value);
+    fields.Add("minValue", _minValue);
+    fields.Add("maxValue", _maxValue);
+    fields.Add("wholeNumbers", _wholeNumbers);
+    fields.Add("from", _from);
+    fields.Add("fill", _fill);
+    fields.Add("handle", _handle);
+    fields.Add("onValueChanged", ValueChanged);
+}
 
 void Slider::SetValue(float value) {
     float before = _value;
@@ -49,14 +55,14 @@ GameObject* Slider::FillObject() {
 
 void Slider::FindParts() {
     if (std::exchange(_hasSoughtParts, true)) return;
-    if (!_fill) _fill = Owner().FindDescendant("Fill");
-    if (!_handle) _handle = Owner().FindDescendant("Handle");
+    if (!_fill) _fill = GetObject().Find("Fill");
+    if (!_handle) _handle = GetObject().Find("Handle");
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
     if (!AcceptsInput()) return;
-    const GameObject& track = _handle ? *_handle->Parent() : Owner();
-    Rect rect = track.GetRect();
+    const GameObject& track = _handle ? *_handle->RawParent() : GetObject();
+    Rect rect = track.LocalRect();
     Vec2 point = event.PositionIn(track) - rect.Min();
     float share = IsVertical() ? point.y / rect.height : point.x / rect.width;
     SetNormalizedValue(IsReversed() ? 1 - share : share);
@@ -75,7 +81,6 @@ void Slider::ShowValue() {
     if (graphic && graphic->GetFillMethod() != FillMethod::None) {
         graphic->SetFillAmount(share);
     } else {
-        share = std::max(share, MIN_FILL);
         _fill->SetAnchors(point(IsReversed() ? 1 - share : 0, 0), point(IsReversed() ? 1 : share, 1));
     }
 }

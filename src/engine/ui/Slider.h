@@ -10,7 +10,7 @@ namespace zt {
 // parents. They default to the objects named "Fill" and "Handle" below it.
 class Slider : public Control, public IDragHandler {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     // Raised only by a real change.
     Event<float> ValueChanged;

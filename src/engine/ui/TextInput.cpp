@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/PerRun.h"
 #include "engine/Time.h"
+#include "engine/assets/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,19 @@ void RemoveLastCharacter(std::string& text) {
 
 } // namespace
 
-bool TextInput::IsAnyFocused() { return FocusedField() && Canvas::Shows(FocusedField()->Owner()); }
+void TextInput::Describe(Fields& fields) {
+    Control::Describe(fields);
+    fields.Add("text", _text);
+    fields.Add("characterLimit", _characterLimit);
+    fields.Add("multiline", _multiline);
+    fields.Add("numeric", _numeric);
+    fields.Add("label", _label);
+    fields.Add("placeholder", _placeholder);
+    fields.Add("onValueChanged", ValueChanged);
+    fields.Add("onEditEnded", EditEnded);
+}
+
+bool TextInput::IsAnyFocused() { return FocusedField() && Canvas::Shows(FocusedField()->GetObject()); }
 
 bool TextInput::IsFocused() const { return FocusedField().Get() == this; }
 
@@ -64,10 +77,10 @@ void TextInput::Update() {
         event.type == InputEvent::Type::Text ? Insert(event.text) : PressKey(event.text);
     }
     const Pointer* press = Input::Press();
-    bool pressedElsewhere = press && PointerHandlerOf(RaycastInterface(press->position)) != &Owner();
-    if (pressedElsewhere || !AcceptsInput() || !Canvas::Shows(Owner())) Unfocus();
+    bool pressedElsewhere = press && PointerHandlerOf(RaycastInterface(press->position)) != &GetObject();
+    if (pressedElsewhere || !AcceptsInput() || !Canvas::Shows(GetObject())) Unfocus();
 
-    _blinkTime = Repeat(_blinkTime + Time::UnscaledDeltaTime(), BLINK_SECONDS);
+    _blinkTime = Repeat(_blinkTime + Time::UnscaledDelta(), BLINK_SECONDS);
     if (_label) _label->SetCaretShown(IsFocused() && _blinkTime < BLINK_SECONDS / 2);
 }
 
@@ -96,8 +109,9 @@ void TextInput::PressKey(std::string_view key) {
 }
 
 void TextInput::ShowText() {
-    if (!_placeholder) _placeholder = Owner().FindDescendant("Placeholder");
-    if (GameObject* text = _label ? nullptr : Owner().FindDescendant("Text")) _label = text->GetComponent<Label>();
+    if (!_placeholder) _placeholder = GetObject().Find("Placeholder");
+    GameObject* text = GetObject().Find("Text");
+    if (!_label && text) _label = text->GetComponent<Label>();
     if (_placeholder) _placeholder->SetActive(_text.empty());
     if (!_label) return;
     _label->SetRichText(false);

@@ -13,7 +13,7 @@ class Label;
 // A tap starts the editing; a tap elsewhere, escape or (on one line) return ends it.
 class TextInput : public Control {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Event<std::string> ValueChanged;
     Event<std::string> EditEnded;
@@ -31,9 +31,9 @@ public:
 
 protected:
     void Awake() override { ShowText(); }
-    void Update() override;
 
 private:
+    void Update() override;
     void Insert(std::string_view typed);
     void PressKey(std::string_view key);
     void ShowText();

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace zt {
 
+void Toggle::Describe(Fields& fields) {
+    Button::Describe(fields);
+    fields.Add("isOn", _isOn);
+    fields.Add("group", _group);
+    fields.Add("whenOn", _whenOn);
+    fields.Add("whenOff", _whenOff);
+    fields.Add("onValueChanged", ValueChanged);
+    fields.Add("onTurnedOn", TurnedOn);
+    fields.Add("onTurnedOff", TurnedOff);
+}
+
+void ToggleGroup::Describe(Fields& fields) { fields.Add("allowSwitchOff", _allowSwitchOff); }
+
 ToggleGroup* Toggle::Group() const {
     ToggleGroup* group = _group;
-    for (GameObject* at = Owner().Parent(); at && !group; at = at->Parent()) group = at->GetComponent<ToggleGroup>();
+    for (GameObject* at = GetObject().RawParent(); at && !group; at = at->RawParent())
+        group = at->GetComponent<ToggleGroup>().Get();
     return group;
 }
 
@@ -46,8 +61,8 @@ void Toggle::ShowState() {
     auto show = [](GameObject* object, bool shown) {
         if (object) object->SetActive(shown);
     };
-    show(Owner().Find("On"), _isOn);
-    show(Owner().Find("Off"), !_isOn);
+    show(GetObject().Find("On"), _isOn);
+    show(GetObject().Find("Off"), !_isOn);
     for (GameObject* object : _whenOn) show(object, _isOn);
     for (GameObject* object : _whenOff) show(object, !_isOn);
 }
@@ -59,7 +74,7 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
             toggles.push_back(toggle);
         }
     };
-    for (Toggle* toggle : Owner().GetComponentsInChildren<Toggle>(true)) add(toggle);
+    for (Toggle* toggle : GetObject().GetComponentsInChildren<Toggle>(Search::IncludeInactive)) add(toggle);
     for (Toggle* toggle : _members) add(toggle);
     return toggles;
 }

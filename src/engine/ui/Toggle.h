@@ -12,7 +12,7 @@ class ToggleGroup;
 // Its events are raised only by a real change.
 class Toggle : public Button {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     Event<bool> ValueChanged;
     Event<> TurnedOn;
@@ -45,7 +45,7 @@ private:
 // At most one of its toggles is on.
 class ToggleGroup : public Component {
 public:
-    // FIELDS
+    void Describe(Fields& fields) override;
 
     // Whether a click may switch off the toggle that is on. Code always may.
     bool AllowsSwitchOff() const { return _allowSwitchOff; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zt {
+
+class TypeRegistry;
+
+void RegisterInterfaceTypes(TypeRegistry& types);
+
+} // namespace zt
