@@ -13,12 +13,16 @@
 #include "engine/async/MainThread.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Worker.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/input/WindowEvents.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace zt {
 namespace {
@@ -62,7 +66,8 @@ Engine& Engine::Current() {
 
 void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
-    // input
+    Input::BeginFrame(Time::UnscaledDelta());
+    PerRun<PointerRouter>().Route();
     Workers::Collect(/*wait=*/_options.startTime.has_value());
     MainThread::RunQueued();
     Lifecycle::Get().StartPending();
@@ -73,7 +78,7 @@ void Engine::RunFrame(double seconds) {
     Lifecycle::Get().StartPending();
     Lifecycle::Get().LateUpdate();
     Lifecycle::Get().DestroyDoomed();
-    // layout
+    Guarded(UpdateLayouts);
     AudioDevice::Get().Advance(seconds);
     if (!_options.headless) Renderer::Get().DrawFrame();
 }
@@ -84,8 +89,9 @@ void Engine::Run() {
     auto previous = Clock::now();
     DateTime previousUtc = Time::UtcNow(), previousLocal = Time::Now();
     while (!_quitRequested) {
-        // while suspended: block on the window's events
         if ((Time::UtcNow() - previousUtc).TotalSeconds() > SLEEP_GAP_SECONDS) ReportSleep(previousLocal);
+        if (!_options.headless) PumpWindowEvents(*this, *Display::Current());
+        if (_quitRequested) break;
         previousUtc = Time::UtcNow();
         previousLocal = Time::Now();
 

@@ -1,11 +1,12 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/InterfaceTypes.h"
 
 namespace zt {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterTweenTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterInterfaceTypes(types);
     types.Add<AudioSource>();
 }
 

@@ -34,4 +34,5 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Widgets.h"
 // IWYU pragma: end_exports

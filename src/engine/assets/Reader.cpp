@@ -62,6 +62,9 @@ std::string Reader::AsText() const {
 int Reader::AsEnum(const EnumInfo* names) const {
     if (names && IsText() && !ParseNumber<int>(TextOf(_value))) {
         if (auto value = names->ValueOf(TextOf(_value))) return *value;
+        for (const EnumInfo::Entry& entry : names->Entries()) {
+            if (_context.isContent && EqualsIgnoreCase(entry.name, TextOf(_value))) return entry.value;
+        }
         Fail("unknown value \"" + TextOf(_value) + "\"");
     }
     return static_cast<int>(AsInteger(INT32_MIN, INT32_MAX));
