@@ -28,7 +28,7 @@ class PainterTest : public EngineTest {
 protected:
     Painter Begin() {
         target.BeginFrame();
-        return Painter(target, 0, false);
+        return Painter(target, 0, true);
     }
     uint32_t At(float x, float y) {
         return target.ReadPixels().Row(ToInt((Screen::SIZE.y - y) / 4))[ToInt(x / 4)] & WHITE;

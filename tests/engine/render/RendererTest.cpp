@@ -64,6 +64,19 @@ TEST_F(RendererTest, DrawsThroughTheCameraUnderTheSumOfGlobalLights) {
     EXPECT_EQ(CentrePixel(), 0xffffffu);
 }
 
+TEST_F(RendererTest, APictureKeepsItsOwnSizeAndPivotUnlessItsObjectIsGivenASize) {
+    Sprite::Define("test/post", R"(<svg viewBox="0 0 250 500" data-pivot="0 0"/>)");
+    auto scene = InstantiateText(R"(<Object size="9 9">
+        <SpriteRenderer name="Own" sprite="test/post" pos="1 1" sortingLayer="Sky" material="_Glow=1"/>
+        <SpriteRenderer name="Wide" sprite="test/post" width="2" flipX="true"/>
+        <SpriteRenderer name="Fence" sprite="test/post" width="5" mode="Tiled"/>
+    </Object>)");
+    auto bounds = [&](const char* name) { return scene->Find(name)->GetComponent<SpriteRenderer>()->Bounds(); };
+    EXPECT_EQ(bounds("Own"), (Rect{1, 1, 1, 2}));
+    EXPECT_EQ(bounds("Wide"), (Rect{-2, 0, 2, 4}));
+    EXPECT_EQ(bounds("Fence"), (Rect{0, 0, 5, 2}));
+}
+
 TEST(DisplayTest, MapsAWideWindowThroughItsLetterbox) {
     Display display(Display::Mode::Headless, 1000, 480);
     EXPECT_EQ(display.WindowToScreen({365, 480}), (Vec2{0, 0}));
