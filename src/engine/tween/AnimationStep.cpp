@@ -39,12 +39,15 @@ void TweenStep::PropertyValues::Read(const Reader& reader) {
 void TweenStep::AddTweenToSequence(Sequence sequence) {
     sequence.SetDelay(delay);
     auto add = [&](const Tween& tween) { sequence.Insert(0, tween.SetEase(_curve.ease).SetLoops(_loops, _loopType)); };
+    auto setAtOnce = [&](const AnimatedProperty& property, const TweenValue& value) {
+        sequence.Insert(0, Tweens::Property(_target, property, value, 0));
+    };
 
-    for (const auto& [property, value] : _from.entries) add(Tweens::Property(_target, property, value, 0));
+    for (const auto& [property, value] : _from.entries) setAtOnce(property, value);
     for (const auto& [property, value] : _to.entries) {
         // A switch is thrown at once when it turns on, and last when it turns off.
         if (!property.IsStepped()) add(Tweens::Property(_target, property, value, _duration));
-        if (property.IsStepped() && value.AsFloat() != 0) add(Tweens::Property(_target, property, value, 0));
+        if (property.IsStepped() && value.AsFloat() != 0) setAtOnce(property, value);
     }
     for (const auto& [property, value] : _by.entries)
         add(Tweens::Property(_target, property, value, _duration).SetRelative());
