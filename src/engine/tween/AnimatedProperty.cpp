@@ -4,6 +4,8 @@
 #include "base/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace zt {
 namespace {
@@ -47,12 +49,20 @@ PropertyAccess AxisOf(PropertyAccess whole, float Vec2::* axis) {
 
 PropertyAccess ColorOf(GameObject& object, Kind kind) {
     auto set = [](auto& renderer, Color color) { renderer.color = color; };
+    if (auto graphic = object.GetComponent<Graphic>()) return AccessOf(graphic, &Graphic::GetColor, &Graphic::SetColor);
     if (auto sprite = object.GetComponent<SpriteRenderer>()) return AccessOf(sprite, &SpriteRenderer::color, set);
     if (auto shape = object.GetComponent<ShapeRenderer>()) return AccessOf(shape, &ShapeRenderer::color, set);
     FailUnanimatable(object, kind);
 }
 
 PropertyAccess AlphaOf(GameObject& object) {
+    auto group = object.GetComponent<CanvasGroup>();
+    // A bare container fades the interface below it.
+    if (!group && !object.GetComponent<Graphic>() && !object.GetComponent<SpriteRenderer>() &&
+        !object.GetComponent<ShapeRenderer>()) {
+        group = object.AddComponent<CanvasGroup>();
+    }
+    if (group) return AccessOf(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
     PropertyAccess color = ColorOf(object, Kind::Alpha);
     return {[=] { return TweenValue(color.get().AsColor().a); },
             [=](const TweenValue& alpha) { color.set(color.get().AsColor().WithAlpha(Clamp01(alpha.AsFloat()))); }};
@@ -119,8 +129,15 @@ PropertyAccess AnimatedProperty::Bind(GameObject& object) const {
                         [](GameObject& target, Vec2 to) { target.SetAnchors(target.AnchorMin(), to); });
     case Kind::Alpha: return AlphaOf(object);
     case Kind::Color: return ColorOf(object, kind);
-    case Kind::Fill: break;
+    case Kind::Fill:
+        if (auto graphic = object.GetComponent<FilledGraphic>()) {
+            return AccessOf(graphic, &FilledGraphic::FillAmount, &FilledGraphic::SetFillAmount);
+        }
+        break;
     case Kind::Material:
+        if (auto graphic = object.GetComponent<FilledGraphic>()) {
+            return MaterialFloatOf(graphic, &FilledGraphic::GetMaterial, materialFloat);
+        }
         if (auto sprite = object.GetComponent<SpriteRenderer>()) {
             return MaterialFloatOf(sprite, &SpriteRenderer::material, materialFloat);
         }
@@ -134,11 +151,13 @@ PropertyAccess AnimatedProperty::Bind(GameObject& object) const {
 }
 
 Sprite SpriteOf(GameObject& object) {
+    if (auto image = object.GetComponent<Image>()) return image->GetSprite();
     if (auto renderer = object.GetComponent<SpriteRenderer>()) return renderer->sprite;
     FailUnanimatable(object, Kind::Sprite);
 }
 
 void SetSpriteOf(GameObject& object, Sprite sprite) {
+    if (auto image = object.GetComponent<Image>()) return image->SetSprite(sprite);
     if (auto renderer = object.GetComponent<SpriteRenderer>()) return void(renderer->sprite = sprite);
     FailUnanimatable(object, Kind::Sprite);
 }

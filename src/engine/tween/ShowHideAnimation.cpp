@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace zt {
 
@@ -20,6 +22,10 @@ Tween ShowHideAnimation::SetShown(bool shown) {
     if (!_tween.IsActive()) _rest = {object.AnchoredPosition(), object.Scale()};
     _tween.Kill();
     _hiding = !shown;
+    // A panel fades together with what is on it.
+    if (_style == ShowHideStyle::Fade && object.GetComponent<Graphic>() && !object.GetComponent<CanvasGroup>()) {
+        object.AddComponent<CanvasGroup>();
+    }
     if (!object.IsActiveSelf()) Apply(0);
 
     _tween = Tweens::Value(this, _presence, shown ? 1.f : 0.f, _duration, [this](float presence) { Apply(presence); });
