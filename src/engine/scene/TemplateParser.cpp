@@ -174,6 +174,12 @@ private:
         } else if (name == "slot") {
             node.isSlot = value == "true";
         } else {
+            // A later size also replaces a side that a nested template or a style gave.
+            if (name == "size") {
+                std::erase_if(node.settings, [](auto& old) {
+                    return old.component == old.ANYWHERE && (old.field == "width" || old.field == "height");
+                });
+            }
             Set(node, {TemplateNode::Setting::ANYWHERE, std::string(name), std::move(value), Place(element)});
         }
     }
