@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace zt {
+
+namespace LinkUtils {
+
+void OpenLink(const std::string& url);
+
+} // namespace LinkUtils
+
+} // namespace zt
