@@ -61,6 +61,9 @@ void PointerRouter::Route() {
 void PointerRouter::Begin(Press& press, PointerEvent& event) {
     press.hit = event.hovered;
     press.pressed = PointerHandlerOf(press.hit);
+    // A touch catches a moving list, wherever on it the finger lands.
+    if (ScrollView* view = press.hit ? press.hit->GetComponentInParent<ScrollView>().Get() : nullptr)
+        view->StopMovement();
     Send(press.pressed.Get(), &IPointerHandler::OnPointerDown, event);
 }
 

@@ -40,7 +40,6 @@ public:
     bool CanShrink() const override { return true; }
     void Arrange() override;
     bool ClipsChildren() const override { return true; }
-    void OnPointerDown(const PointerEvent&) override { StopMovement(); }
     bool AcceptsDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
