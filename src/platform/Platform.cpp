@@ -13,11 +13,12 @@
 #include "platform/local/LocalReview.h"
 #include "platform/local/LocalSignIn.h"
 #include "platform/local/LocalStore.h"
+#include "platform/ui/OverlayScreens.h"
 
 namespace zt {
 
 struct Platform::Services {
-    LocalContext Context{PlatformSettings::Load(), Application::DataFolder()};
+    LocalContext Context{PlatformSettings::Load(), Application::DataFolder(), std::make_shared<OverlayScreens>()};
     LocalConsent Consent{Context};
     LocalAnalytics Analytics{Context};
     LocalSocial Social{Context};
