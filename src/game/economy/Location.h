@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Observable.h"
+#include "game/core/VariableChangedEventArgs.h"
 #include "game/economy/EarningsWrapper.h"
 #include "game/economy/LocationEnums.h"
 #include "game/economy/PowerBreakdown.h"

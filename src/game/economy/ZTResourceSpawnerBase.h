@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ZTResourceProgressionData.h"
+#include "game/core/SharedRecords.h"
 #include "game/economy/ZTResourceTypes.h"
 
 namespace zt {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "game/core/MenuTypeToPrefab.h"
 #include "game/core/TypeReference.h"
 #include "game/economy/PlantUpgrades.h"
 #include "game/economy/config/ConsumerZoneSettings.h"
