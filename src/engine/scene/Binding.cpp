@@ -40,7 +40,7 @@ Call ParseCall(std::string_view text) {
         text = text.substr(0, open);
     }
     size_t dot = text.rfind('.');
-    call.target = dot == text.npos ? "." : text.substr(0, dot);
+    call.target = dot == text.npos ? ".." : text.substr(0, dot);
     call.operation = text.substr(dot + 1);
     return call;
 }
@@ -92,6 +92,10 @@ Record* FindBelow(const GameObject& top, std::string_view path, const TargetTest
 
 Record* FindSceneTarget(GameObject& holder, GameObject& root, std::string_view path, const TargetTest& fits) {
     if (path == ".") return FittingPart(holder, fits);
+    if (path == "..") {
+        Record* found = FittingPart(holder, fits);
+        return found || &holder == &root ? found : FindSceneTarget(*holder.RawParent(), root, path, fits);
+    }
     for (GameObject* scope = &holder;; scope = scope->RawParent()) {
         if (Record* found = FindBelow(*scope, path, fits)) return found;
         if (Record* found = FindAt(*scope, path, fits)) return found;

@@ -11,12 +11,13 @@ using TargetTest = std::function<bool(Record*)>;
 
 // The first object below `top` at that name or path that fits, or its first component that does.
 Record* FindBelow(const GameObject& top, std::string_view path, const TargetTest& fits);
-// The same, nearest first: below the holder, then below each object above it up to the root. "." is the holder.
+// The same, nearest first: below the holder, then below each object above it up to the root.
+// "." is the holder, and ".." the holder or the nearest object above it that fits.
 Record* FindSceneTarget(GameObject& holder, GameObject& root, std::string_view path, const TargetTest& fits);
 
 // Subscribes calls of registered operations: "Target.Operation; Target.Operation(argument)".
 // A target is an object's name or path, "@" and an asset's id, or "@" and a component type, which is looked for in
-// the loaded scenes at the time of the call. Without a target, the call goes to the holder.
+// the loaded scenes at the time of the call. No target means "..".
 void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context);
 
 } // namespace zt

@@ -1,0 +1,21 @@
+#include "game/core/ui/TermsAndPrivacyPopup.h"
+
+#include "game/core/LinkUtils.h"
+
+namespace zt {
+
+void TermsAndPrivacyPopup::OpenMenuThen(std::function<void()> callback) {
+    _callback = std::move(callback);
+    SetPinned(true);
+    OpenMenu();
+}
+
+void TermsAndPrivacyPopup::OnAccept() {
+    SetPinned(false);
+    CloseMenu();
+    if (auto callback = std::exchange(_callback, nullptr)) callback();
+}
+
+void TermsAndPrivacyPopup::OpenLink(const std::string& url) { LinkUtils::OpenLink(url); }
+
+} // namespace zt

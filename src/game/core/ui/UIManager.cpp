@@ -1,0 +1,99 @@
+#include "game/core/ui/UIManager.h"
+
+#include "game/core/config/UISettings.h"
+#include "game/core/ui/FocusArea.h"
+#include "game/core/ui/MainCanvas.h"
+#include "game/core/ui/UIMenu.h"
+
+namespace zt {
+namespace {
+
+// False for a menu that wants no entry.
+bool HasEntry(MenuType menuType) {
+    if (menuType == MenuType::Undefined) {
+        throw Error(ErrorKind::Argument,
+                    "MenuType cannot be undefined. If none is required, please set to NonApplicable");
+    }
+    return menuType != MenuType::NotApplicable;
+}
+
+} // namespace
+
+void UIManager::Describe(Fields& fields) { FIELDS(_uiSettings); }
+
+void UIManager::RegisterMenuByType(MenuType menuType, UIMenu* menu) {
+    if (!HasEntry(menuType)) return;
+    if (_uiMenusByType.contains(menuType)) {
+        return Log::Warning(
+            Format("[{0}]<color=red>Remove the duplicate menu from the GameScene:</color> {1}", "UIManager", menuType));
+    }
+    _uiMenusByType.Add(menuType, menu);
+}
+
+void UIManager::UnregsiterMenuByType(MenuType menuType) {
+    if (HasEntry(menuType)) _uiMenusByType.erase(menuType);
+}
+
+Ref<UIMenu> UIManager::TryGetMenuByType(MenuType menuType) const {
+    if (menuType == MenuType::Undefined)
+        throw Error(ErrorKind::Argument, "Cannot fetch UIMenus who with MenuType Undefined.");
+    if (menuType == MenuType::NotApplicable)
+        throw Error(ErrorKind::Argument, "Cannot fetch UIMenus who with MenuType NotApplicable.");
+    return _uiMenusByType.GetOr(menuType, nullptr);
+}
+
+Ref<UIMenu> UIManager::GetMenuByType(MenuType menuType) const {
+    if (Ref<UIMenu> menu = TryGetMenuByType(menuType)) return menu;
+    throw Error(ErrorKind::Argument,
+                Format("The desired UIMenu: {0} hasn't been registered with the UIManager", menuType));
+}
+
+Task<Ref<UIMenu>> UIManager::GetMenuByTypeAsync(MenuType menuType) {
+    co_await Until([&] { return TryGetMenuByType(menuType) != nullptr; });
+    co_return GetMenuByType(menuType);
+}
+
+void UIManager::OnMenuOpened(UIMenu* openedMenu) {
+    if (Contains(_currentlyOpenMenus, openedMenu)) return;
+    if (!openedMenu->ShouldNotCloseOtherMenusWhenOpened) {
+        CloseCurrentlyOpenMenu();
+        _currentlyOpenMenus.push_back(openedMenu);
+    }
+    RelatedMenuVisibilityChanged.Raise({openedMenu->ContextType, true});
+}
+
+void UIManager::OnMenuClosed(UIMenu* closedMenu) {
+    RelatedMenuVisibilityChanged.Raise({closedMenu->ContextType, false});
+    RemoveFirst(_currentlyOpenMenus, closedMenu);
+}
+
+void UIManager::CloseCurrentlyOpenMenu() {
+    // A copy, since each takes itself off the list.
+    auto open = _currentlyOpenMenus;
+    for (auto menu = open.rbegin(); menu != open.rend(); ++menu) (*menu)->CloseMenu();
+}
+
+void UIManager::ShowFocusArea(bool showTransparent) {
+    if (_focusArea) _focusArea->Show(showTransparent);
+}
+
+void UIManager::ShowFocusArea(Color color) {
+    if (_focusArea) _focusArea->Show(color);
+}
+
+void UIManager::HideFocusArea() {
+    if (_focusArea) _focusArea->Hide();
+}
+
+void UIManager::SetFocusArea(FocusArea* focusArea) {
+    if (_focusArea) _focusArea->FocusAreaClicked.Unsubscribe(this);
+    _focusArea = focusArea;
+    _focusArea->FocusAreaClicked.Subscribe(this, &UIManager::OnFocusAreaClicked);
+}
+
+void UIManager::InstantiateGlobalMenus() {
+    for (const Prefab& menu : _uiSettings->GlobalMenuPrefabsToInstantiate)
+        MainCanvas::Instance()->InstantiateInSafeArea(menu);
+}
+
+} // namespace zt

@@ -1,0 +1,81 @@
+#include <cstdio>
+
+#include "driver/Gestures.h"
+#include "driver/Targets.h"
+#include "engine/render/Renderer.h"
+#include "play/Command.h"
+
+namespace zt {
+namespace {
+
+constexpr double DRAG_SECONDS = 0.5;
+constexpr double SWIPE_SECONDS = 0.15;
+constexpr double WAIT_FOR_SECONDS = 15;
+
+Vec2 Distance(const Line& line) { return {static_cast<float>(line.Number(1)), static_cast<float>(line.Number(2))}; }
+
+void DragTo(const Line& line) {
+    Gestures gestures(line.Game());
+    Vec2 to = Targets::Locate(line.Word(1));
+    gestures.Drag(line.Word(0), to - Targets::Locate(line.Word(0)), DRAG_SECONDS);
+}
+
+void ExpectText(const Line& line, bool visible) {
+    line.Game();
+    if (Targets::IsTextVisible(line.Text(0), line.Has(1) ? line.Word(1) : "") == visible) return;
+    throw Error(visible ? "no visible label has that text" : "a visible label has that text");
+}
+
+bool IsReachable(const std::string& target) {
+    try {
+        Targets::Locate(target);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void WaitFor(const Line& line) {
+    bool isText = line.Word(0).starts_with('"');
+    auto isThere = [&] { return isText ? Targets::IsTextVisible(line.Text(0)) : IsReachable(line.Word(0)); };
+    if (!line.Game().RunUntil(isThere, line.Number(1, WAIT_FOR_SECONDS))) throw Error("it did not appear in time");
+}
+
+void ExpectEnabled(const Line& line, bool enabled) {
+    line.Game();
+    GameObject* handler = PointerHandlerOf(RaycastInterface(Targets::Locate(line.Word(0))));
+    Ref<Control> control = handler ? handler->GetComponent<Control>() : nullptr;
+    if (!control) throw Error("it is no button, toggle or slider");
+    if (control->AcceptsInput() != enabled) throw Error(enabled ? "it is disabled" : "it is enabled");
+}
+
+void ExpectHidden(const Line& line) {
+    line.Game();
+    if (IsReachable(line.Word(0))) throw Error("a finger can reach it");
+}
+
+const CommandSet COMMANDS{
+    {"tap TARGET", [](const Line& line) { Gestures(line.Game()).Tap(line.Word(0)); }},
+    {"hold TARGET SECONDS", [](const Line& line) { Gestures(line.Game()).Hold(line.Word(0), line.Number(1)); }},
+    {"drag TARGET DX DY",
+     [](const Line& line) { Gestures(line.Game()).Drag(line.Word(0), Distance(line), DRAG_SECONDS); }},
+    {"swipe TARGET DX DY",
+     [](const Line& line) { Gestures(line.Game()).Drag(line.Word(0), Distance(line), SWIPE_SECONDS); }},
+    {"drag-to TARGET TARGET", DragTo},
+    {"wheel TARGET NOTCHES", [](const Line& line) { Gestures(line.Game()).Wheel(line.Word(0), line.Number(1)); }},
+    {"key KEY [SECONDS]", [](const Line& line) { Gestures(line.Game()).Key(line.Text(0), line.Number(1, 0)); }},
+    {"type \"TEXT\"", [](const Line& line) { Gestures(line.Game()).Type(line.Text(0)); }},
+    {"expect \"TEXT\" [WITHIN]", [](const Line& line) { ExpectText(line, true); }},
+    {"expect-not \"TEXT\" [WITHIN]", [](const Line& line) { ExpectText(line, false); }},
+    {"expect-shown TARGET", [](const Line& line) { line.Game(), Targets::Locate(line.Word(0)); }},
+    {"expect-hidden TARGET", ExpectHidden},
+    {"expect-enabled TARGET", [](const Line& line) { ExpectEnabled(line, true); }},
+    {"expect-disabled TARGET", [](const Line& line) { ExpectEnabled(line, false); }},
+    {"wait-for TARGET [SECONDS]", WaitFor},
+    {"look", [](const Line& line) { line.Game(), std::puts(Targets::DescribeScreen().c_str()); }},
+    {"screenshot FILE", [](const Line& line) { line.Game(), Renderer::Get().SaveScreenshot(line.Text(0)); }},
+};
+
+} // namespace
+
+} // namespace zt
