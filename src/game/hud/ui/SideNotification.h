@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/economy/UpgradeEnums.h"
+
+namespace zt {
+
+class AnimationSequencer;
+class IUpgrade;
+
+// The corner card that announces a claimed upgrade, and can take the player to it.
+class SideNotification : public Singleton<SideNotification> {
+public:
+    void Describe(Fields& fields) override;
+
+    // Without a position, at the upgrade's own.
+    void Show(IUpgrade* upgrade, std::optional<SideNotificationPosition> position = {});
+    bool HasShownThisSession(const IUpgrade* upgrade) const;
+    // Refills the card without sliding it.
+    void UpdateText(IUpgrade* upgrade);
+
+private:
+    void Start() override;
+    Task<> ShowSequence(SideNotificationPosition position);
+    void SlideOut();
+    void OnShowMeClicked();
+
+    Ref<AnimationSequencer> _leftSlideInAnimation;
+    Ref<AnimationSequencer> _leftSlideOutAnimation;
+    Ref<AnimationSequencer> _rightSlideInAnimation;
+    Ref<AnimationSequencer> _rightSlideOutAnimation;
+    Ref<Label> _headerLabel;
+    Ref<Label> _descriptionLabel;
+    Ref<Image> _icon;
+    Ref<Button> _button;
+    // By SideNotificationPosition.
+    std::vector<Vec2> _positionsArray;
+    Ref<GameObject> _rectTransform;
+
+    Routine _showSequence;
+    Ref<IUpgrade> _currentUpgrade;
+    OrderedSet<std::string> _shownUpgrades;
+    SideNotificationPosition _lastOpenedPosition = SideNotificationPosition::TopLeft;
+};
+
+} // namespace zt
