@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/inventory/config/Character.h"
+
+namespace zt {
+
+class AudioAsset;
+
+class MusclePrototype : public Character {
+public:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    std::string GetRandomGivenName() const;
+
+    float BaseForce = 1;
+    std::vector<Ref<AudioAsset>> CheerClipsByTier;
+
+private:
+    std::vector<std::string> m_givenNames;
+};
+
+} // namespace zt
