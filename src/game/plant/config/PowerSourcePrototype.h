@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/MenuTypeToPrefab.h"
+#include "game/core/SharedRecords.h"
 #include "game/economy/RequirementType.h"
 
 namespace zt {
