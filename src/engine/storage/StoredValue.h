@@ -38,6 +38,11 @@ public:
         return value;
     }
 
+    template <class T>
+    static std::string TypeStringOf() {
+        return BuiltInName<T>().empty() ? TypeRegistry::Get().SavedNameOf(typeid(T)) : std::string(BuiltInName<T>());
+    }
+
     const std::string& Type() const { return _type; }
     const Json& Value() const { return *_value; }
 
@@ -54,11 +59,6 @@ private:
         if constexpr (requires { typename T::mapped_type; }) return "map";
         if constexpr (requires { typename T::value_type; }) return "list";
         return {};
-    }
-
-    template <class T>
-    static std::string TypeStringOf() {
-        return BuiltInName<T>().empty() ? TypeRegistry::Get().SavedNameOf(typeid(T)) : std::string(BuiltInName<T>());
     }
 
     template <class T>

@@ -10,9 +10,9 @@
 namespace zt {
 
 class GameFeatures;
+class SavedGame;
 struct HistoricalStatsSavedProperties;
 struct SaveAttemptResult;
-struct SavedGame;
 
 ZT_ENUM(SaveLocation, Local = 0, Cloud = 1);
 
@@ -118,6 +118,7 @@ public:
     ConversionResult ConvertAndSaveFile(std::optional<Version> originalVersion);
     static bool MakeSaveTemp();
     static bool RestoreFromTemp();
+    // Wipes the progress of the Christmas event: in the file being converted, or else in the running game.
     void ResetChristmasLocation(bool isFromSaveConversion);
 
     Event<> LoadingCompleted;
@@ -135,14 +136,18 @@ private:
     bool SaveGame(bool includeCloudSave);
     void SaveBeforeLeaving();
     void ReportSkippedSave();
-    bool FinishSave(const std::vector<SaveAttemptResult>& results, bool includeCloudSave);
+    void StartWorker(bool includeCloudSave);
+    void FinishSave(std::vector<SaveAttemptResult> results, bool includeCloudSave);
     void WarnPlayerOnce(const std::string& message);
     void ApplyProgressOfAbsence();
     Task<> PeriodicSave(float period);
     Task<> StartPeriodicCloudSave();
 
+    // None when there was nothing to load.
+    Task<std::optional<LoadResult>> LoadFromFile();
     Task<std::optional<LoadResult>> LoadFromCloud(int index);
-    Task<bool> ConfirmCloudLoad(std::shared_ptr<HistoricalStatsSavedProperties> cloudStats);
+    Task<bool> ConfirmCloudLoad(std::shared_ptr<SavedGame> cloud);
+    // Puts the saved game in the place of the running one, which comes back if a manager refuses its record.
     Task<LoadResult> Enter(std::shared_ptr<SavedGame> game);
     void RegisterMandatoryKeys();
 
@@ -164,7 +169,9 @@ private:
 
     // Shared with the workers, which may outlive this component.
     std::shared_ptr<std::mutex> _es3Lock = std::make_shared<std::mutex>();
-    SaveFile _es3CloudCache = SaveFile::InMemory(MAIN_SAVE_FILENAME);
+    SaveFile _es3CloudCache = SaveFile::InMemory("The cloud save");
+    // The copy of the main file that a conversion works on, while one runs.
+    std::optional<SaveFile> _conversionFile;
     std::map<Version, std::vector<std::string>> _mandatoryRootsByVersion;
     OrderedMap<SaveFileType, std::string> _startUpContents;
 };

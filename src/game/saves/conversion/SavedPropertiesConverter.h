@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/storage/SaveFile.h"
+#include "game/saves/ConversionResult.h"
+
+namespace zt {
+
+struct WorkersManagerSavedProperties;
+
+// The parts of the step to 0.7.
+namespace SavedPropertiesConverter {
+
+// Notes that the owned products have paid their one-time rewards, so that they do not pay them again.
+void RecordGrantsOfOwnedProducts();
+void ConvertSkinsToItems(const SaveFile& file, ConversionResult& result);
+// The workers of every location's plant, as the 0.6 records that they are. Writes nothing.
+WorkersManagerSavedProperties ConvertToWorkersManager(const SaveFile& file);
+
+} // namespace SavedPropertiesConverter
+} // namespace zt
