@@ -1,0 +1,9 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace zt {
+
+ZT_ENUM(AbilityTreeCategory, Science, Power, City);
+
+} // namespace zt
