@@ -48,6 +48,7 @@ public:
     virtual void StartRecording() = 0;
     virtual bool IsRecording() const = 0;
     virtual void SetUserIdentifier(const std::string& id) = 0;
+    virtual void SetGlobalEventProperty(const std::string& name, const std::string& value) = 0;
     // Throws if the service refuses it.
     virtual void TrackCustomEvent(const std::string& name, const std::string& properties) = 0;
 };

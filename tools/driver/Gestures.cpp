@@ -36,10 +36,10 @@ void Gestures::Wheel(const std::string& target, float notches) {
 }
 
 void Gestures::Key(const std::string& key, double seconds) {
-    Input::Inject(InputEvent::KeyDown(key));
+    Input::Inject(InputEvent::KeyDown(ToLower(key)));
     _game.RunFrames();
     _game.RunSeconds(seconds);
-    Input::Inject(InputEvent::KeyUp(key));
+    Input::Inject(InputEvent::KeyUp(ToLower(key)));
     Settle();
 }
 

@@ -34,6 +34,10 @@ void Desktop::OpenLink(const std::string& address) {
     }
 }
 
+void Desktop::KeepScreenAwake() {
+    if (!Application::IsHeadless()) SDL_DisableScreenSaver();
+}
+
 const std::string& Desktop::LastCopiedText() { return PerRun<HandedOver>().copiedText; }
 const std::vector<std::string>& Desktop::OpenedLinks() { return PerRun<HandedOver>().links; }
 

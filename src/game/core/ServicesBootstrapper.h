@@ -5,7 +5,7 @@
 namespace zt {
 
 class LocationAsset;
-struct ConversionResult;
+struct ValidationResult;
 
 // Starts the game: loads the catalogues and the gameplay scene, then starts fresh, loads or converts the save.
 // It also turns uncaught errors into the crash prompt.
@@ -29,7 +29,8 @@ private:
     void Awake() override;
 
     Task<> LoadCatalogues();
-    Task<> StartOrLoadGame();
+    Task<> StartOrLoadGame(ValidationResult validation);
+    Task<> LoadSave();
     void CompleteBoot();
 
     void OnLog(const LogEntry& entry);
@@ -42,6 +43,10 @@ private:
     Ref<LocationAsset> _firstAreaSO;
     std::vector<Prefab> _newContentPrefabs;
     Prefab _crashHandlingPrompt;
+    struct {
+        bool IsSuccessful = false;
+        std::optional<Error> Exception;
+    } _loadResult;
     bool _crashed = false;
     bool _markingSession = false;
 };

@@ -81,6 +81,10 @@ void LocalRecorder::SetUserIdentifier(const std::string& id) {
     if (_recording) Keep({"SetUserIdentifier", id});
 }
 
+void LocalRecorder::SetGlobalEventProperty(const std::string& name, const std::string& value) {
+    if (_recording) Keep({"SetGlobalEventProperty", name, {{"value", value}}});
+}
+
 void LocalRecorder::TrackCustomEvent(const std::string& name, const std::string& properties) {
     if (!_recording) return;
     Keep({"TrackCustomEvent", name, {{"properties", properties}}});

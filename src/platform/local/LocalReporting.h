@@ -55,6 +55,7 @@ public:
     void StartRecording() override;
     bool IsRecording() const override { return _recording; }
     void SetUserIdentifier(const std::string& id) override;
+    void SetGlobalEventProperty(const std::string& name, const std::string& value) override;
     void TrackCustomEvent(const std::string& name, const std::string& properties) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "game/core/LinkUtils.h"
 
 namespace zt {
 
@@ -10,6 +11,9 @@ public:
     static const SupportSettings& Get() { return *Assets::Get<SupportSettings>("SupportSettings"); }
 
     void Describe(Fields& fields) override { FIELDS(SupportEmail, CommunityUrl, TermsUrl, PrivacyUrl); }
+
+    void OpenTerms() { LinkUtils::OpenLink(TermsUrl); }
+    void OpenPrivacy() { LinkUtils::OpenLink(PrivacyUrl); }
 
     std::string SupportEmail;
     std::string CommunityUrl;

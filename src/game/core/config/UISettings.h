@@ -103,6 +103,7 @@ struct TriviaUISettings {
 class UISettings : public Asset {
 public:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     // None for a key without an entry.
     const CostUISettings* GetCostUIsettings(RequirementType costType) const;

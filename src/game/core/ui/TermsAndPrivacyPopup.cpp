@@ -1,7 +1,5 @@
 #include "game/core/ui/TermsAndPrivacyPopup.h"
 
-#include "game/core/LinkUtils.h"
-
 namespace zt {
 
 void TermsAndPrivacyPopup::OpenMenuThen(std::function<void()> callback) {
@@ -15,7 +13,5 @@ void TermsAndPrivacyPopup::OnAccept() {
     CloseMenu();
     if (auto callback = std::exchange(_callback, nullptr)) callback();
 }
-
-void TermsAndPrivacyPopup::OpenLink(const std::string& url) { LinkUtils::OpenLink(url); }
 
 } // namespace zt

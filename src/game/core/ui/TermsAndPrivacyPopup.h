@@ -9,7 +9,6 @@ class TermsAndPrivacyPopup : public UIMenu {
 public:
     void OpenMenuThen(std::function<void()> callback);
     void OnAccept();
-    void OpenLink(const std::string& url);
 
 private:
     std::function<void()> _callback;

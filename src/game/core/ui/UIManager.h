@@ -8,6 +8,7 @@ namespace zt {
 class FocusArea;
 class Location;
 class LocationAsset;
+class ShopSettings;
 class UIMenu;
 class UISettings;
 
@@ -49,6 +50,8 @@ public:
     void InstantiateGlobalMenus();
     void InstantiateLocationMenus(Location* location);
     void DestroyLocationMenus(const LocationAsset* locationAsset);
+
+    static Sprite GetShopIcon(const ShopSettings* shopSettings);
 
     Event<> FocusAreaClicked;
     Event<ContextualMenuVisibilityChangedEventArgs> RelatedMenuVisibilityChanged;
