@@ -14,9 +14,9 @@ namespace {
 constexpr int ERROR_REPORT_SLOT = -1;
 
 // Harmless errors around rewarded adverts.
-constexpr std::string_view _admobNoise[] = {"LocalAdverts", "RewardedAdFailedToLoadCallback",
-                                            "Request Error: No ad to show.", "Request Error: The ad request timed out.",
-                                            "AdLoadException"};
+constexpr std::array<std::string_view, 5> _admobNoise = {"LocalAdverts", "RewardedAdFailedToLoadCallback",
+                                                         "Request Error: No ad to show.",
+                                                         "Request Error: The ad request timed out.", "AdLoadException"};
 
 // Lets several requests run side by side: the outcome is kept, and a failure is only logged.
 Task<> Attempt(Task<bool> request, Completion<bool> succeeded) {

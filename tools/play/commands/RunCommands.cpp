@@ -46,6 +46,7 @@ const CommandSet COMMANDS{
          line.Driver().Options().extraAssetFolders.push_back(std::filesystem::absolute(line.Path(0)));
      }},
     {"scene NAME", [](const Line& line) { line.Driver().FirstScene = line.Text(0); }},
+    {"no-configuration", [](const Line& line) { line.Driver().Options().loadConfiguration = false; }},
     {"spawn TEMPLATE", [](const Line& line) { line.Game(), Prefab::FromText(line.Text(0)).Instantiate(nullptr); }},
     {"service NAME succeed|refuse|late|silent",
      [](const Line& line) { line.Driver().SetServiceBehavior(line.Text(0), ParseServiceBehavior(line.Text(1))); }},
