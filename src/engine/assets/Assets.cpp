@@ -78,7 +78,7 @@ private:
             entry.GetReader().Fail("\"$base\" is unknown or circular");
         Inherit(*base, depth + 1);
         Json merged = base->value;
-        merged.update(entry.value, /*merge_objects=*/true);
+        merged.merge_patch(entry.value);
         merged.erase("$base");
         entry.value = std::move(merged);
     }

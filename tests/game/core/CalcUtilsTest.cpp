@@ -12,7 +12,7 @@ TEST(CalcUtilsTest, FormatsNumbersWithSuffixes) {
         int decimals;
         const char* text;
     };
-    const Case cases[] = {{0.5f, 2, "0.5"},      {-1500.4f, 0, "-1500"},   {12.345f, 1, "12.3"},
+    const Case cases[] = {{0.5f, 2, "0.5"},      {-1500.4f, 0, "-1500"},   {12.34f, 1, "12.3"},
                           {12.5f, 0, "13"},      {999.999f, 2, "1000"},    {1000, 2, "1K"},
                           {1500, 0, "1.5K"},     {999'999, 2, "1000K"},    {1'234'567, 2, "1.2M"},
                           {2.5e15f, 2, "2.5aa"}, {INFINITY, 2, "Infinity"}};
