@@ -109,6 +109,15 @@ Vec2 Targets::Locate(const std::string& target) {
     throw Error(target + " " + problem);
 }
 
+std::vector<std::pair<GameObject*, Vec2>> Targets::InTheWorld() {
+    std::vector<std::pair<GameObject*, Vec2>> found;
+    for (Collider* collider : Scenes::FindComponents<Collider>()) {
+        auto point = collider->IsEnabled() ? ColliderOnScreen(*collider) : std::nullopt;
+        if (point && !IsOverInterface(*point)) found.emplace_back(&collider->GetObject(), *point);
+    }
+    return found;
+}
+
 bool Targets::IsTextVisible(std::string_view text, const std::string& within) {
     auto scopes = ObjectsNamed(within);
     return AnyOf(VisibleLabels(), [&](const VisibleLabel& visible) {
@@ -127,11 +136,7 @@ std::string Targets::DescribeScreen() {
         text += Format("  tap   {0}  {1}{2}\n", ShortPath(*tappable.object), Place(tappable.screenRect.Center()),
                        tappable.interactable ? "" : "  (disabled)");
     }
-    for (Collider* collider : Scenes::FindComponents<Collider>()) {
-        auto point = collider->IsEnabled() ? ColliderOnScreen(*collider) : std::nullopt;
-        if (point && !IsOverInterface(*point))
-            text += Format("  world {0}  {1}\n", ShortPath(collider->GetObject()), Place(*point));
-    }
+    for (auto [object, point] : InTheWorld()) text += Format("  world {0}  {1}\n", ShortPath(*object), Place(point));
     return text;
 }
 

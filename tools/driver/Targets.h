@@ -13,6 +13,9 @@ Vec2 Locate(const std::string& target);
 // The active objects of that name or path, in tree order.
 std::vector<Ref<GameObject>> ObjectsNamed(const std::string& path);
 
+// The middles of the colliders that are on the screen and not behind the interface.
+std::vector<std::pair<GameObject*, Vec2>> InTheWorld();
+
 // Labels that are on the screen; with `within`, only those below an object of that name or path.
 bool IsTextVisible(std::string_view text, const std::string& within = {});
 // The visible labels and the tappable objects, with their names and places.

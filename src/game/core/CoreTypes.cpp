@@ -10,6 +10,7 @@
 #include "game/core/NetworkService.h"
 #include "game/core/ZTTag.h"
 #include "game/core/config/SupportSettings.h"
+#include "game/core/config/UISettings.h"
 #include "game/core/ui/FocusArea.h"
 #include "game/core/ui/MessagePromptPopup.h"
 #include "game/core/ui/TermsAndPrivacyPopup.h"
@@ -49,7 +50,7 @@ void RegisterMenuOperations(TypeRegistry& types) {
 } // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<GameFeatures, SupportSettings, ZTTag>();
+    types.Add<GameFeatures, SupportSettings, UISettings, ZTTag>();
     types.Add<Analytics, FacebookService, GameClock, LocalizationService, NetworkService>();
     types.Add<FocusArea, MessagePromptPopup, TermsAndPrivacyPopup, UIManager, UIMenu, UIMenuHelper, UIMenuToggle,
               UITab>();

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "driver/Monkey.h"
 #include "platform/Platform.h"
 #include "play/Command.h"
 
@@ -38,6 +39,7 @@ const CommandSet COMMANDS{
     {"away SECONDS", [](const Line& line) { line.Game().Away(line.Number(0)); }},
     {"restart [SECONDS]", Restart},
     {"quit [SECONDS]", [](const Line& line) { line.Driver().Quit(line.Number(0, 0)); }},
+    {"monkey ACTIONS", [](const Line& line) { Monkey(line.Game()).Act(ToInt(line.Number(0))); }},
     {"include SCRIPT", [](const Line& line) { line.Include(line.Path(0)); }},
     {"repeat COUNT COMMAND...", Repeat},
     {"data FOLDER", CopyData},
