@@ -8,11 +8,13 @@
 #include "game/core/GameFeatures.h"
 #include "game/core/LocalizationService.h"
 #include "game/core/NetworkService.h"
+#include "game/core/ServicesBootstrapper.h"
 #include "game/core/ZTTag.h"
 #include "game/core/config/SupportSettings.h"
 #include "game/core/config/UISettings.h"
 #include "game/core/ui/FocusArea.h"
 #include "game/core/ui/MessagePromptPopup.h"
+#include "game/core/ui/SplashScreen.h"
 #include "game/core/ui/TermsAndPrivacyPopup.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIMenuHelper.h"
@@ -51,7 +53,8 @@ void RegisterMenuOperations(TypeRegistry& types) {
 
 void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<GameFeatures, SupportSettings, UISettings, ZTTag>();
-    types.Add<Analytics, FacebookService, GameClock, LocalizationService, NetworkService>();
+    types.Add<Analytics, FacebookService, GameClock, LocalizationService, NetworkService, ServicesBootstrapper,
+              SplashScreen>();
     types.Add<FocusArea, MessagePromptPopup, TermsAndPrivacyPopup, UIManager, UIMenu, UIMenuHelper, UIMenuToggle,
               UITab>();
     types.Add<CollisionTriggerHelper, DynamicEnumSelector>();
