@@ -13,6 +13,7 @@
 #include "game/core/config/SupportSettings.h"
 #include "game/core/config/UISettings.h"
 #include "game/core/ui/FocusArea.h"
+#include "game/core/ui/MainCanvas.h"
 #include "game/core/ui/MessagePromptPopup.h"
 #include "game/core/ui/SplashScreen.h"
 #include "game/core/ui/TermsAndPrivacyPopup.h"
@@ -55,8 +56,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<GameFeatures, SupportSettings, UISettings, ZTTag>();
     types.Add<Analytics, FacebookService, GameClock, LocalizationService, NetworkService, ServicesBootstrapper,
               SplashScreen>();
-    types.Add<FocusArea, MessagePromptPopup, TermsAndPrivacyPopup, UIManager, UIMenu, UIMenuHelper, UIMenuToggle,
-              UITab>();
+    types.Add<FocusArea, MainCanvas, MessagePromptPopup, TermsAndPrivacyPopup, UIManager, UIMenu, UIMenuHelper,
+              UIMenuToggle, UITab>();
     types.Add<CollisionTriggerHelper, DynamicEnumSelector>();
     types.AddSaved<GameFeaturesSavedProperites>("GameFeaturesSavedProperites");
     types.AddEnum<MenuType>();
