@@ -4,8 +4,6 @@
 
 namespace zt {
 
-class UISettings;
-
 class FieldWithIconAndSlider : public FieldWithIcon {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +18,6 @@ private:
     // Without a slider, this is the bar.
     Ref<FilledGraphic> _sliderFillImage;
     Ref<Label> _progressLabel;
-    Ref<UISettings> _uiSettings;
     bool _isTimeValue = false;
 };
 

@@ -1,0 +1,56 @@
+#include "game/hud/ui/CharacterDialogueBox.h"
+
+#include "engine/async/MainThread.h"
+#include "engine/tween/Tweens.h"
+#include "game/inventory/config/Character.h"
+
+namespace zt {
+
+void CharacterDialogueBox::Describe(Fields& fields) {
+    FIELDS(_boxAnimationTransform, _contentLabl, _canvas, _canvasGroup, _startingPosition, _clickableBackground,
+           _characterSprite);
+}
+
+void CharacterDialogueBox::Awake() {
+    Tween slideIn =
+        Tweens::MoveY(_boxAnimationTransform, 0, 0.45f).From(_startingPosition).SetEase(Ease::OutElastic, 0, 1);
+    _openSequence = Tweens::NewSequence(this)
+                        .AppendCallback([this] {
+                            _canvasGroup->SetAlpha(1);
+                            _canvas->SetEnabled(true);
+                        })
+                        .Append(slideIn);
+    Tween slideOut =
+        Tweens::MoveY(_boxAnimationTransform, _startingPosition, 0.25f).From(0.f).SetEase(Ease::InBack, 0.5f);
+    _closeSequence = Tweens::NewSequence(this).Append(slideOut).AppendCallback([this] { _canvas->SetEnabled(false); });
+    _openSequence.SetAutoKill(false).Pause();
+    _closeSequence.SetAutoKill(false).Complete();
+
+    _clickableBackground->Clicked.Subscribe(this, &CharacterDialogueBox::Hide);
+}
+
+void CharacterDialogueBox::Show(int, Character* character, std::string text, std::optional<int> secondsDuration) {
+    MainThread::Enqueue([box = Ref(this), speaker = Ref(character), text = std::move(text), secondsDuration] {
+        if (box) box->Open(speaker, text, secondsDuration);
+    });
+}
+
+void CharacterDialogueBox::Open(const Character* character, const std::string& text,
+                                std::optional<int> secondsDuration) {
+    _closeSequence.Pause();
+    _openSequence.Restart();
+    if (character) {
+        _characterSprite->SetSprite(character->DefaultSkin.DialogueSkin);
+        _characterSprite->SetNativeSize();
+    }
+    _contentLabl->SetText(text);
+    int seconds = secondsDuration.value_or(std::max(1, CharacterCount(text) / 8));
+    Tweens::Delay(this, static_cast<float>(seconds), [this] { Hide(); });
+}
+
+void CharacterDialogueBox::Hide() {
+    _openSequence.Pause();
+    _closeSequence.Restart();
+}
+
+} // namespace zt

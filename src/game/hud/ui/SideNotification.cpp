@@ -1,0 +1,112 @@
+#include "game/hud/ui/SideNotification.h"
+
+#include "engine/tween/AnimationSequencer.h"
+#include "game/core/RewardDescriptionSettings.h"
+#include "game/core/ui/UIManager.h"
+#include "game/economy/Invention.h"
+#include "game/economy/InventionsManager.h"
+#include "game/economy/config/InventionPrototype.h"
+#include "game/hud/TMPTags.h"
+#include "game/progression/Ability.h"
+#include "game/progression/TreeClaimeable.h"
+#include "game/progression/config/TreeClaimeablePrototype.h"
+
+namespace zt {
+
+namespace {
+
+constexpr RewardDescriptionSettings rewardFormatSettings{true, false, false};
+
+struct Card {
+    std::string header;
+    Sprite icon;
+    std::string description;
+};
+
+bool IsOnTheLeft(SideNotificationPosition position) {
+    return position == SideNotificationPosition::TopLeft || position == SideNotificationPosition::BottomLeft;
+}
+
+std::string DescriptionOf(const Invention& invention) {
+    std::string reward = invention.GetRewardDescription();
+    if (invention.GetInventionType() != InventionType::Products) return TMPTags::NEW_LINE + reward;
+    int year = invention.YearOfInvention();
+    return (year > 0 ? Format("Invented in: {0}<br>", year) : "") +
+           TMPTags::GetOutlineMaterialTag(TMPTags::GetColoredTextTag("FFF", reward));
+}
+
+std::optional<Card> CardOf(IUpgrade* upgrade) {
+    if (auto* invention = dynamic_cast<Invention*>(upgrade))
+        return Card{invention->Name(), invention->GetIcon(), DescriptionOf(*invention)};
+    auto* node = dynamic_cast<TreeClaimeable*>(upgrade);
+    if (!node) return {};
+
+    const TreeClaimeablePrototype& prototype = *node->Prototype();
+    const InventionPrototype* granted = prototype.LocalResearchInvention;
+    if (granted && !dynamic_cast<Ability*>(node))
+        return Card{granted->Name, granted->MenuSprite, Format("+{0} levels", prototype.RewardAmount)};
+    return Card{upgrade->Name(), upgrade->GetIcon(),
+                TMPTags::NEW_LINE + upgrade->GetRewardDescription(rewardFormatSettings)};
+}
+
+} // namespace
+
+void SideNotification::Describe(Fields& fields) {
+    FIELDS(_leftSlideInAnimation, _leftSlideOutAnimation, _rightSlideInAnimation, _rightSlideOutAnimation, _headerLabel,
+           _descriptionLabel, _icon, _button, _positionsArray, _rectTransform);
+}
+
+void SideNotification::Start() {
+    _button->Clicked.Subscribe(this, &SideNotification::OnShowMeClicked);
+    _leftSlideOutAnimation->Play().Complete();
+}
+
+bool SideNotification::HasShownThisSession(const IUpgrade* upgrade) const {
+    return upgrade && _shownUpgrades.contains(upgrade->UID());
+}
+
+void SideNotification::UpdateText(IUpgrade* upgrade) {
+    std::optional<Card> card = CardOf(upgrade);
+    if (!card) return;
+    _headerLabel->SetText(card->header);
+    _icon->SetSprite(card->icon);
+    _descriptionLabel->SetText(card->description);
+}
+
+void SideNotification::Show(IUpgrade* upgrade, std::optional<SideNotificationPosition> position) {
+    if (!upgrade) return;
+    _shownUpgrades.Add(upgrade->UID());
+    _currentUpgrade = upgrade;
+    UpdateText(upgrade);
+    _button->SetActive(upgrade->HasShowMe());
+
+    SideNotificationPosition place = position.value_or(upgrade->GetSideNotificationPosition());
+    Vec2 corner{IsOnTheLeft(place) ? 0.f : 1.f, 1};
+    _rectTransform->SetPivot(corner);
+    _rectTransform->SetAnchors(corner, corner);
+    _rectTransform->SetAnchoredPosition(At(_positionsArray, static_cast<int>(place)));
+
+    _showSequence.Stop();
+    _showSequence = StartRoutine(ShowSequence(place));
+}
+
+Task<> SideNotification::ShowSequence(SideNotificationPosition position) {
+    _lastOpenedPosition = position;
+    (IsOnTheLeft(position) ? _leftSlideInAnimation : _rightSlideInAnimation)->Play();
+    Ref<Ability> ability = _currentUpgrade.As<Ability>();
+    co_await Seconds(ability && !ability->IsClaimed() ? 5 : 3);
+    SlideOut();
+}
+
+void SideNotification::SlideOut() {
+    (IsOnTheLeft(_lastOpenedPosition) ? _leftSlideOutAnimation : _rightSlideOutAnimation)->Play();
+}
+
+void SideNotification::OnShowMeClicked() {
+    UIManager::Instance()->CloseCurrentlyOpenMenu();
+    InventionsManager::Instance()->NotifyShowMe(_currentUpgrade);
+    _showSequence.Stop();
+    SlideOut();
+}
+
+} // namespace zt
