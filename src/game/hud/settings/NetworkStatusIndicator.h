@@ -4,16 +4,17 @@
 
 namespace zt {
 
-// Shows an object while there is a connection, from the first change on.
+// Shows an object while there is a connection.
 class NetworkStatusIndicator : public Component {
 public:
     void Describe(Fields& fields) override { FIELDS(_indicator); }
 
 private:
     void Start() override {
-        NetworkService::IsConnected().Changed.Subscribe(this,
-                                                        [this](bool connected) { _indicator->SetActive(connected); });
+        NetworkService::IsConnected().Changed.Subscribe(this, &NetworkStatusIndicator::Show);
+        Show(NetworkService::IsConnected().Value());
     }
+    void Show(bool isConnected) { _indicator->SetActive(isConnected); }
 
     Ref<GameObject> _indicator;
 };
