@@ -63,6 +63,8 @@ public:
     void ChangeResource(ZTResourceTypes type, BigDouble amount);
     // Of a resource other than cash, research and the global currencies.
     BigDouble GetZTResource(ZTResourceTypes type) const;
+    // Of any resource.
+    BigDouble GetBalance(ZTResourceTypes type) const;
     void ResetZTResources();
     BigDouble GetPrestigeRatio() const;
     // NA for a value without a resource.

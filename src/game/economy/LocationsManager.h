@@ -76,6 +76,7 @@ public:
 private:
     Task<> LoadLocationCoroutine(Ref<Location> location, std::shared_ptr<LocationSavedProperties> record,
                                  Callback callback);
+    Task<> EnterLocation(Ref<LocationAsset> locationAsset, Callback callback);
     Task<Ref<PowerPlant>> ReplaceScene(Ref<LocationAsset> locationAsset);
     Ref<Location> CreateLocation(LocationAsset* locationAsset, std::shared_ptr<LocationSavedProperties> record);
     void RefreshActiveRecord();

@@ -4,10 +4,9 @@
 
 namespace zt {
 
-// Keeps the whole view inside a box.
+// While enabled, keeps the whole view inside a box.
 class ConstrainCamera : public Component {
 public:
-    void Describe(Fields& fields) override;
     void Construct(IConstrainable* targetCamera);
     void SetConstraints(Rect constraints);
     void UpdateTargetBounds();

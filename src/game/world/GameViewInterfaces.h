@@ -16,7 +16,7 @@ struct SwipeData {
 class IGameViewCamera {
 public:
     virtual ~IGameViewCamera() = default;
-    // Both leave the other axis as the view begins: X also returns to ground level.
+    // Also returns to ground level.
     virtual void SetLocalViewOffsetX(float offset) = 0;
     virtual void SetLocalViewOffsetY(float offset) = 0;
     virtual void BlinkToOverworldOrigin() = 0;

@@ -1,8 +1,30 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/world/CloudTransition.h"
+#include "game/world/ConstrainCamera.h"
+#include "game/world/DragCamera.h"
+#include "game/world/GameViewManager.h"
+#include "game/world/GameViewTransitions.h"
+#include "game/world/Interactable.h"
+#include "game/world/InteractionController.h"
+#include "game/world/LocationDependentSprite.h"
+#include "game/world/MapArea.h"
+#include "game/world/ParallaxComponent.h"
+#include "game/world/SwipeDetector.h"
 
 namespace zt {
 
-void RegisterWorldTypes(TypeRegistry&) {}
+void RegisterWorldTypes(TypeRegistry& types) {
+    types.Add<Interactable, InteractableCharacter, InteractionController, SwipeDetector>();
+    types.Add<TinyDragCamera, OverworldDragCamera, ConstrainCamera, CameraConstrainBounds, ParallaxComponent,
+              LocationDependentSprite>();
+    types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
+
+    types.Operation("SetEnabled", &Interactable::SetEnabled);
+    types.Operation("StartConversation", &InteractableCharacter::StartConversation);
+    types.Operation("MoveToLab", &InteractionController::MoveToLab);
+    types.Operation("MoveToCrank", &InteractionController::MoveToCrank);
+    types.Operation("OnGoToLocation", &MapArea::OnGoToLocation);
+}
 
 } // namespace zt
