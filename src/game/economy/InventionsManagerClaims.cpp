@@ -18,6 +18,16 @@
 #include "game/progression/config/TreeClaimeablePrototype.h"
 
 namespace zt {
+namespace {
+
+void AnnounceBoosts(const IUpgrade& upgrade) {
+    for (const Boost& boost : upgrade.GetBoosts()) {
+        if (boost.GetBoostType() == BoostType::Attribute)
+            UpgradesNotificationService::Instance()->NotifyBoostAttributeChanged(boost.BoostAttribute);
+    }
+}
+
+} // namespace
 
 void InventionsManager::ClaimUpgrade(ILocalUpgrade* upgrade, LocationAsset* location, int amount) {
     bool wasClaimed = upgrade->IsClaimed(location);
@@ -61,12 +71,7 @@ bool InventionsManager::GrantOtherReward(TreeMilestone& milestone) {
     Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
     int count = ToInt(prototype.RewardAmount.ToDouble());
     switch (prototype.RewardType) {
-    case RewardType::Boost:
-        for (const Boost& boost : milestone.GetBoosts()) {
-            if (boost.GetBoostType() == BoostType::Attribute)
-                UpgradesNotificationService::Instance()->NotifyBoostAttributeChanged(boost.BoostAttribute);
-        }
-        return true;
+    case RewardType::Boost: AnnounceBoosts(milestone); return true;
     case RewardType::InventoryItem: {
         auto items = InventoryItem::CreateItem(prototype.ItemReward, count);
         RewardGrantedMenu::Instance()->Open(prototype.ItemReward, items.size(), true, true);
@@ -137,6 +142,10 @@ void InventionsManager::NotifyShowMe(IUpgrade* upgrade) {
 void InventionsManager::NotifySubscribers(IUpgrade* upgrade, UpgradeSubscriptionEvent event) {
     Subscribers& subscribers = SubscribersOf(event);
     PlantUpgrades feature = upgrade->PlantUpgradeType();
+    // Muscles and turbines cache their boosted values. A reward-tree node announces its own when it is granted.
+    bool changesBoosts = event == UpgradeSubscriptionEvent::Claim && !dynamic_cast<TreeMilestone*>(upgrade);
+    if (changesBoosts && LocationsManager::Instance()->ActiveLocation) AnnounceBoosts(*upgrade);
+
     if (auto* listeners = subscribers.ByPlantUpgrade.Find(feature))
         listeners->Raise(ListenerOrder::NewestFirst, upgrade);
 

@@ -11,6 +11,7 @@
 #include "game/world/MapArea.h"
 #include "game/world/ParallaxComponent.h"
 #include "game/world/SwipeDetector.h"
+#include "game/world/envirometer/EnvirometerService.h"
 
 namespace zt {
 
@@ -19,6 +20,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<TinyDragCamera, OverworldDragCamera, ConstrainCamera, CameraConstrainBounds, ParallaxComponent,
               LocationDependentSprite>();
     types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
+    types.Add<EnvirometerService>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
     types.Operation("StartConversation", &InteractableCharacter::StartConversation);
