@@ -12,6 +12,8 @@
 #include "game/world/ParallaxComponent.h"
 #include "game/world/SwipeDetector.h"
 #include "game/world/envirometer/EnvirometerService.h"
+#include "game/world/map/MapPopupsService.h"
+#include "game/world/map/PopupMapLocation.h"
 
 namespace zt {
 
@@ -20,6 +22,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<TinyDragCamera, OverworldDragCamera, ConstrainCamera, CameraConstrainBounds, ParallaxComponent,
               LocationDependentSprite>();
     types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
+    types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked>();
     types.Add<EnvirometerService>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
