@@ -46,7 +46,9 @@ std::vector<Piece> MeasurePieces(std::string_view text, const TextStyle& style) 
     std::vector<Piece> pieces;
     for (const RichCharacter& character : style.richText ? RichText::Parse(text) : RichText::Literal(text)) {
         Piece piece{character};
-        piece.size = character.size > 0 ? character.size : style.size * character.sizeFactor;
+        // A size tag never takes the text below what is legible.
+        piece.size = character.size > 0 ? std::max(character.size, std::min(style.minSize, style.size))
+                                        : style.size * character.sizeFactor;
         if (character.sprite) {
             Vec2 shape = character.sprite.Size();
             piece.advance = piece.size * (SPRITE_HEIGHT * shape.x / shape.y + 2 * SPRITE_GAP);

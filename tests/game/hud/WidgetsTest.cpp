@@ -1,0 +1,217 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Raycast.h"
+#include "game/core/GameFeatures.h"
+#include "game/core/config/UISettings.h"
+#include "game/core/ui/MainCanvas.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UIMenu.h"
+#include "game/economy/GameManager.h"
+#include "game/economy/Invention.h"
+#include "game/economy/InventionsManager.h"
+#include "game/economy/Location.h"
+#include "game/economy/LocationsManager.h"
+#include "game/economy/config/ZTResource.h"
+#include "game/hud/DialogueService.h"
+#include "game/hud/TMPTags.h"
+#include "game/hud/animation/UIFrameAnimator.h"
+#include "game/hud/ui/FieldWithIconAndSlider.h"
+#include "game/hud/ui/SideNotification.h"
+#include "game/hud/ui/ZTTooltip.h"
+#include "game/progression/Ability.h"
+#include "game/saves/SaveManager.h"
+#include "support/GameTest.h"
+
+namespace zt {
+
+namespace {
+
+class HudWidgetsTest : public GameTest {
+protected:
+    static GameObject& Root() { return MainCanvas::Instance()->GetObject(); }
+    static Location& Active() { return *LocationsManager::Instance()->ActiveLocation; }
+    static bool Shows(std::string_view text) {
+        return AnyOf(VisibleLabels(), [&](const VisibleLabel& label) { return Contains(label.text, text); });
+    }
+    Ref<GameObject> Add(std::string_view xml) {
+        Ref<GameObject> object = InstantiateText(xml, &Root());
+        RunFrames(2);
+        return object;
+    }
+};
+
+TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCharacters) {
+    auto dialogue = DialogueService::Instance();
+    dialogue->ShowDialogue(0, nullptr, "éééééééééééééééé");
+    RunSeconds(1.9);
+    EXPECT_TRUE(dialogue->IsShowing());
+    EXPECT_EQ(Root().Find("DialogueBox/Portrait")->GetComponent<Image>()->GetSprite().Name(), "dudez");
+    RunSeconds(0.25);
+
+    // This one arrives while the box is closing.
+    Completion<bool> answer = dialogue->TryShowBasicMessage("Hello");
+    EXPECT_TRUE(answer.Result());
+    RunSeconds(0.9);
+    EXPECT_TRUE(Shows("Hello"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(dialogue->IsShowing());
+}
+
+TEST_F(HudWidgetsTest, ATooltipFollowsAWorldObjectAndStaysOnTheScreen) {
+    auto tooltip = ZTTooltip::Instance();
+    Ref<GameObject> thing = GameObject::Create("Thing");
+    thing->SetPosition(Camera::Main()->ScreenToWorldPoint({500, 700}));
+    tooltip->ShowTooltip("A thing", thing);
+    RunSeconds(0.5);
+    EXPECT_NEAR(tooltip->GetObject().Position().x, 500, 1);
+    EXPECT_NEAR(tooltip->GetObject().Position().y, 700, 1);
+
+    thing->SetPosition({100, 100});
+    RunFrames(2);
+    Rect box = ScreenRectOf(*tooltip->GetObject().Find("Box"));
+    EXPECT_NEAR(box.x + box.width, 1030, 1);
+    EXPECT_NEAR(box.y + box.height, 1870, 1);
+
+    Input::Inject(InputEvent::Down(box.Center()));
+    Input::Inject(InputEvent::Up(box.Center()));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Shows("A thing"));
+    thing->Destroy();
+    RunSeconds(0.3);
+    EXPECT_FALSE(Shows("A thing"));
+}
+
+TEST_F(HudWidgetsTest, ProgressIsCutNotRounded) {
+    auto field = Add(R"(<use template="hud/FieldWithIconAndSlider"/>)")->GetComponent<FieldWithIconAndSlider>();
+    auto textOf = [&](double amount, double goal) {
+        field->SetProgress(amount, goal);
+        return field->GetObject().Find("Bar/Label")->GetComponent<Label>()->Text();
+    };
+    auto fill = field->GetObject().Find("Fill")->GetComponent<Panel>();
+    EXPECT_EQ(textOf(12.349, 50), "12.34/50");
+    EXPECT_EQ(fill->GetColor(), GameManager::Instance()->UISettings->SliderInProgressColor);
+    EXPECT_EQ(textOf(2000, 2000), "2K/2K");
+    EXPECT_EQ(fill->GetColor(), GameManager::Instance()->UISettings->SliderCompleteColor);
+}
+
+TEST_F(HudWidgetsTest, AResourceWidgetPicksTheNearestPicture) {
+    auto image = Add(R"(<Image><add.ZTResourceWidget _resourceType="ManhattanScienceRep" _resourceStateImage="."
+        _visualLowEnd="10" _visualHighEnd="90"
+        _resourceStateSprites="icons/coin icons/star icons/leaf icons/lock icons/tree"/></Image>)")
+                     ->GetComponent<Image>();
+    const std::pair<double, const char*> cases[] = {
+        {12, "coin"}, {13, "star"}, {62.5, "leaf"}, {87.5, "tree"}, {500, "tree"}};
+    for (auto [amount, picture] : cases) {
+        auto type = ZTResourceTypes::ManhattanScienceRep;
+        Active().ChangeResource(type, amount - Active().GetZTResource(type));
+        RunFrames();
+        EXPECT_EQ(image->GetSprite().Name(), picture) << amount;
+    }
+
+    auto cash = Assets::Get<ZTResource>("resource-cash");
+    cash->HasNegativeProperties = true;
+    cash->NegativeTextSpriteAsset = Sprite::FromText("text/clock");
+    EXPECT_EQ(TMPTags::GetResourceText(cash, -5, true, true, 20), "<size=20>" + TMPTags::CLOCK + "</size>\n5");
+}
+
+TEST_F(HudWidgetsTest, FramesLoopUntilOneWithoutADuration) {
+    Assets::LoadText(R"({"$type": "FrameAnimation", "$items": [
+        {"$id": "blink", "SpriteFrames": [{"Sprite": "icons/coin", "Duration": 100}, {"Sprite": "icons/star", "Duration": 200}]},
+        {"$id": "rest", "SpriteFrames": [{"Sprite": "icons/leaf", "Duration": 100}, {"Sprite": "icons/lock", "Duration": 0}]}]})");
+    auto image =
+        Add(R"(<Image><add.UIFrameAnimator Animations="blink rest" _target="."/></Image>)")->GetComponent<Image>();
+    std::vector<std::string> seen;
+    auto play = [&](int index, double seconds) {
+        image->GetComponent<UIFrameAnimator>()->StartAnimation(index, true);
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            RunFrames();
+            if (seen.empty() || seen.back() != image->GetSprite().Name()) seen.push_back(image->GetSprite().Name());
+        }
+    };
+    play(0, 0.2);
+    play(0, 0.3);
+    play(1, 1);
+    EXPECT_EQ(Join(seen, " "), "coin star coin star leaf lock");
+}
+
+TEST_F(HudWidgetsTest, CurrencyFieldsFollowTheirAmountOnlyInTheirContext) {
+    auto announce = [&](ContextualMenuType context, bool isOpen) {
+        UIManager::Instance()->RelatedMenuVisibilityChanged.Raise({context, isOpen});
+        RunSeconds(0.5);
+    };
+    GameManager::Instance()->LoadNobels(777);
+    GameManager::Instance()->LoadPrestigePoints(888);
+    announce(ContextualMenuType::Money, true);
+    EXPECT_FALSE(Shows("777"));
+    announce(ContextualMenuType::NobelsAndPrestige, true);
+    GameManager::Instance()->IncreaseNobels(1);
+    EXPECT_TRUE(Shows("778") && Shows("888"));
+    announce(ContextualMenuType::Prestige, false);
+    EXPECT_TRUE(Shows("778") && !Shows("888"));
+}
+
+TEST_F(HudWidgetsTest, AFeatureShowsItsObjectAfterTheDelayButNotOnALoadWhereItIsBarred) {
+    Ref<GameObject> gate = Add(R"(<VisibilityByGameFeature GameFeature="HasUpgradedZone" m_affectedObject="Prize"
+        _secondsDelay="1" _dontShowInLocations="crank-town"><Object name="Prize"/></VisibilityByGameFeature>)");
+    Ref<GameObject> lock = Add(R"(<Button size="0"><add.VisibilityByGameFeature GameFeature="HasUpgradedZone"
+        m_affectedObject="." m_buttons="."/></Button>)");
+    EXPECT_TRUE(lock->IsActiveSelf());
+    EXPECT_FALSE(lock->GetComponent<Button>()->IsInteractable());
+
+    GameManager::Instance()->GameFeatures->UnlockHasUpgradedZone();
+    RunSeconds(0.9);
+    EXPECT_TRUE(lock->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(gate->Find("Prize")->IsActiveSelf());
+    RunSeconds(0.2);
+    EXPECT_TRUE(gate->Find("Prize")->IsActiveSelf());
+    SaveManager::Instance()->LoadingCompleted.Raise();
+    EXPECT_FALSE(gate->Find("Prize")->IsActiveSelf());
+}
+
+TEST_F(HudWidgetsTest, ASecondCardRestartsTheTimerAndAnUnclaimedAbilityStaysLonger) {
+    auto cards = SideNotification::Instance();
+    Ref<IUpgrade> bulb = InventionsManager::Instance()->GetUpgradeByUUID("light-bulb");
+    Ref<Ability> ability = InventionsManager::Instance()->Abilities.back();
+    cards->Show(bulb);
+    RunSeconds(2.5);
+    EXPECT_TRUE(Shows("Invented in: "));
+    EXPECT_TRUE(cards->HasShownThisSession(bulb));
+    EXPECT_FALSE(cards->HasShownThisSession(ability));
+
+    cards->Show(ability, SideNotificationPosition::BottomRight);
+    RunSeconds(4.8);
+    EXPECT_TRUE(Shows(ability->Name()));
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shows(ability->Name()));
+}
+
+TEST_F(HudWidgetsTest, TheMetersBarsStandEndToEnd) {
+    ASSERT_TRUE(RunUntil([] { return Active().RuntimeLoad().Total() > 0; }));
+    BigDouble load = Active().RuntimeLoad().Total();
+    using enum PowerConsumerType;
+    Active().CurrentPower = {{Lab, load * 0.25}, {Factory, load * 0.125}, {City, load * 0.5}};
+    RunFrames();
+    auto city = Root().Find("CityBar")->GetComponent<Panel>();
+    float width = Root().Find("PowerMeter/Bars")->Size().x;
+    EXPECT_NEAR(Root().Find("FactoryBar")->AnchoredPosition().x, 0.25f * width, 0.1f);
+    EXPECT_NEAR(city->GetObject().AnchoredPosition().x, 0.375f * width, 0.1f);
+    EXPECT_NEAR(city->FillAmount(), 0.5f, 1e-4f);
+    EXPECT_NEAR(city->GetMaterial().GetFloat("_FlickerPercent"), 0.125f, 1e-4f);
+}
+
+TEST_F(HudWidgetsTest, TheBadgeCountsAbilitiesUntilTheTreeCloses) {
+    GameManager::Instance()->GameFeatures->UnlockHasUnlockedAbilitiesTree();
+    RunSeconds(0.6);
+    Ref<GameObject> badge = Root().Find("TreeButton/Badge");
+    InventionsManager::Instance()->UpgradeableAbilitiesChanged.Raise(3);
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_EQ(badge->GetComponentInChildren<Label>()->Text(), "3");
+    Ref<UIMenu> tree = UIManager::Instance()->GetMenuByType(MenuType::TreeMenu);
+    tree->OpenMenu();
+    tree->CloseMenu();
+    EXPECT_FALSE(badge->IsActiveSelf());
+}
+
+} // namespace
+
+} // namespace zt

@@ -1,0 +1,50 @@
+#include "engine/storage/Desktop.h"
+#include "game/hud/AudioManager.h"
+#include "game/hud/config/MusicTrackAsset.h"
+#include "play/Command.h"
+
+namespace zt {
+
+namespace {
+
+AudioManager& Audio(const Line& line) {
+    line.Game();
+    return *AudioManager::Instance();
+}
+
+void ExpectBetween(const Line& line, float value, size_t first) {
+    if (!(value >= line.Number(first) && value <= line.Number(first + 1))) throw Error("it is " + ToText(value));
+}
+
+void ExpectTrack(const Line& line) {
+    const MusicTrackAsset* track = Audio(line).GetCurrentTrack();
+    if (!track || track->UID != line.Text(0)) throw Error("it is " + (track ? track->UID : "none"));
+}
+
+void ExpectVolume(const Line& line) {
+    auto [muted, volume] = Audio(line).GetAudioPreferences(line.Enum<VolumeControllerType>(0));
+    ExpectBetween(line, muted ? 0 : volume, 1);
+}
+
+void ExpectFrameRate(const Line& line) {
+    line.Game();
+    if (Application::TargetFrameRate() != line.Number(0))
+        throw Error("it is " + ToText(Application::TargetFrameRate()));
+}
+
+void ExpectClipboard(const Line& line) {
+    line.Game();
+    if (Desktop::LastCopiedText().empty()) throw Error("nothing was copied");
+}
+
+const CommandSet COMMANDS{
+    {"expect-track UID", ExpectTrack},
+    {"expect-pitch LOW HIGH", [](const Line& line) { ExpectBetween(line, Audio(line).Pitch(), 0); }},
+    {"expect-volume Music|SoundFX LOW HIGH", ExpectVolume},
+    {"expect-frame-rate FPS", ExpectFrameRate},
+    {"expect-copied", ExpectClipboard},
+};
+
+} // namespace
+
+} // namespace zt
