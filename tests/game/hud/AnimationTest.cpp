@@ -106,13 +106,12 @@ TEST_F(HudAnimationTest, AnIntervalReplaysItsStateAfterEachPause) {
 }
 
 TEST_F(HudAnimationTest, ADelayedTimelineTellsTheSceneWhenItStops) {
-    auto helper =
-        OnCanvas<PlayableDirectorHelper>(
-            R"(<TimelinePlayer>
-        <add.PlayableDirectorHelper DirectorStopped="Fuse.SetActive(true)" /
-            > <set field = "clip">{"length" : 0.5, ".rotation" : [ 0, 90 ]} < / set >
-            <TimedSelfDestruct name = "Fuse" active = "false" MilisecondsToDestroy = "500" /></ TimelinePlayer>) ");
-        helper->PlayWithDelay(1);
+    auto helper = OnCanvas<PlayableDirectorHelper>(R"xml(<TimelinePlayer>
+        <add.PlayableDirectorHelper DirectorStopped="Fuse.SetActive(true)"/>
+        <set field="clip">{"length": 0.5, ".rotation": [0, 90]}</set>
+        <TimedSelfDestruct name="Fuse" active="false" MilisecondsToDestroy="500"/>
+    </TimelinePlayer>)xml");
+    helper->PlayWithDelay(1);
     RunSeconds(1.9);
     EXPECT_EQ(helper->GetObject().ChildCount(), 1);
     RunSeconds(0.3);
