@@ -6,6 +6,7 @@
 namespace zt {
 
 class GameFeatures;
+class GuideManager;
 class IWorker;
 class MuscleArea;
 class SpriteRenderer;
@@ -64,6 +65,7 @@ private:
     std::vector<Sprite> m_magnetHighSpeedSprites;
     std::vector<Sprite> m_magnetLowSpeedSprites;
 
+    Ref<GuideManager> _guideManager;
     Ref<IWorker> m_assignedMuscle;
     TapType m_tapType = TapType::None;
     // Radians a second.

@@ -4,6 +4,7 @@
 
 namespace zt {
 
+class IFuelManager;
 class Location;
 
 // In bottles a minute.
@@ -31,6 +32,7 @@ private:
     void UpdateAutoJuiceData();
 
     Ref<Location> _currentLocation;
+    Ref<IFuelManager> _currentFuel;
     GlobalAutoJuiceData _autoJuiceData;
     bool _isInitialized = false;
 };

@@ -20,6 +20,8 @@ public:
     void Unlock();
     LockedTurbineSavedProperties GetSavedProperties() const;
 
+    // For the floor's own fanfare.
+    Event<> Unlocked;
     static inline Event<LockedTurbine*> TurbineUnlocked;
 
 private:

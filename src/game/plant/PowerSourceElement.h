@@ -9,11 +9,13 @@ namespace zt {
 
 class AnimationSequencer;
 class Animator;
+class FortificationManager;
 class ITierComponent;
 class Location;
 class ParticleSystem;
 class PowerPlant;
 class PrestigeResetSettings;
+struct BoostSummary;
 struct PowerSourceSavedProperties;
 
 // What every turbine has, however it is driven: a slot, a rank bought with cash, a tier, and fortifications.
@@ -79,7 +81,9 @@ protected:
 
 private:
     void ApplyBuyMode(BuyMode buyMode);
+    BoostSummary GetDiscount() const;
     BigDouble GetLevelPrice() const;
+    void ShowBuyCost();
     void UpdateButtonState();
     void OnMoneyChanged();
     void OnDiscountChanged();
@@ -109,6 +113,7 @@ private:
     Ref<AnimationSequencer> _buyModeHide;
 
     std::vector<Ref<ITierComponent>> _tierComponents;
+    Ref<FortificationManager> _fortificationManager;
     Event<int> m_tierUpgraded;
     BuyMode _buyMode = BuyMode::Single;
     Observable<BigDouble> _nextBuyCost;

@@ -42,13 +42,11 @@ private:
 
     void OnActiveLocationChanged(Location* location);
     void UpdateActiveMusclesRewards();
-    void LoadMuscle(int locationID, std::shared_ptr<MuscleSavedProperties> record);
-    Muscles MusclesOf(int locationID) const;
+    void LoadMuscle(LocationAsset* location, std::shared_ptr<MuscleSavedProperties> record);
+    Muscles ActiveMuscles() const;
     float ApplyBoosts(float base, BoostAttribute attribute, const LocationAsset* location, ICharacter* muscle) const;
 
     OrderedMap<int, Muscles> _hiredWorkersByLocation;
-    // A load may replace the muscles under a plant that still runs; they stay until the location changes.
-    Muscles _replacedMuscles;
     OrderedMap<std::string, Ref<MusclePrototype>> _musclePrototypesByUID;
     std::shared_ptr<IWorkersSavedProperties> _savedProperties;
     Ref<Location> _activeLocation;

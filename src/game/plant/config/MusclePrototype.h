@@ -14,6 +14,8 @@ public:
 
     float BaseForce = 1;
     std::vector<Ref<AudioAsset>> CheerClipsByTier;
+    // Of the arms, which are drawn apart from the skins so that they can follow the crank.
+    Color SkinTone;
 
 private:
     std::vector<std::string> m_givenNames;

@@ -1,0 +1,27 @@
+#include "game/plant/LockedWall.h"
+
+#include "game/economy/InventionsManager.h"
+#include "game/economy/Location.h"
+#include "game/economy/LocationsManager.h"
+
+namespace zt {
+
+void LockedWall::Initialize(Location* location) { StartRoutine(ShowOnceActive(location)); }
+
+Task<> LockedWall::ShowOnceActive(Ref<Location> location) {
+    co_await LocationsManager::Instance()->GetActiveLocationAsync();
+    _location = location;
+    InventionsManager::Instance()->SubscribeToPlantUpgrades(PlantUpgrades::CrankFloorExtension, this,
+                                                            &LockedWall::UpdateState);
+    UpdateState();
+}
+
+void LockedWall::UpdateState() {
+    const PlantUpgradeData* floors =
+        InventionsManager::Instance()->GetPlantUpgradeData(PlantUpgrades::CrankFloorExtension);
+    bool isComplete = floors && floors->IsMaxLevel(UpgradeScope::Either, _location->LocationAsset);
+    m_requiredInventionLabel->SetText(isComplete ? "Congrats! All Turbines Are Claimed."
+                                                 : "Get another turbine by researching Crank Tech");
+}
+
+} // namespace zt
