@@ -3,8 +3,6 @@
 #include "game/core/Analytics.h"
 #include "game/economy/InventionsManager.h"
 #include "game/economy/config/LocationAsset.h"
-#include "game/inventory/InventoryManager.h"
-#include "game/inventory/config/InventoryItemPrototype.h"
 #include "game/plant/WorkersManagerSavedProperties.h"
 #include "game/plant/config/MusclePrototype.h"
 
@@ -85,12 +83,6 @@ Ref<AudioAsset> HiredMuscle::GetCheerClip() const {
     return At(clips, std::min(GetTier(), static_cast<int>(clips.size()) - 1));
 }
 
-const SkinSettings* HiredMuscle::GetSkinSettings() const {
-    auto outfit = InventoryManager::Instance()->GetEquippedItem(InventoryItemType::Outfit, this);
-    if (!outfit) return &_prototype->DefaultSkin;
-    return FindIf(_prototype->SkinsSettings, [&](const SkinSettings& skin) {
-        return skin.InventoryItem && skin.InventoryItem->UID == outfit->Prototype()->UID;
-    });
-}
+const SkinSettings& HiredMuscle::GetSkinSettings() const { return _prototype->GetSkinWornBy(this); }
 
 } // namespace zt

@@ -16,7 +16,7 @@ public:
     int Level() const override;
     int CurrentLocationID() const override;
     bool IsActive() const override { return true; }
-    const SkinSettings* GetSkinSettings() const override;
+    const SkinSettings& GetSkinSettings() const override;
 
     float BaseForce() const override;
     float CurrentEndurance() const override;

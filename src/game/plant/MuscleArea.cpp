@@ -114,9 +114,7 @@ void MuscleArea::ShowEndurance() {
 
 void MuscleArea::SetSpriteState() {
     if (m_activeMuscle) {
-        // An outfit without a skin for this muscle leaves it in its own clothes.
-        const SkinSettings* skin = m_activeMuscle->GetSkinSettings();
-        const std::vector<Sprite>& pictures = (skin ? *skin : m_activeMuscle->Prototype()->DefaultSkin).SkinsByTier;
+        const std::vector<Sprite>& pictures = m_activeMuscle->GetSkinSettings().SkinsByTier;
         int tier = m_activeMuscle->GetTier();
         _characterRenderer->sprite = At(pictures, std::min(tier, static_cast<int>(pictures.size()) - 1));
         m_muscleAnimator->SetInteger("Tier", tier);

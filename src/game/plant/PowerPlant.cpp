@@ -77,7 +77,7 @@ void PowerPlant::UpdatePower() {
 }
 
 void PowerPlant::UpdateLights() {
-    float ratio = _location->CurrentPower.Total > 0 ? _location->GetPowerRatio(false) : 0;
+    float ratio = _location->CurrentPower.Total() > 0 ? _location->GetPowerRatio(false) : 0;
     for (const LightSettings& lamp : lights)
         lamp.light->intensity = Clamp(ratio * lamp.MaxIntensity, lamp.MinIntensity, lamp.MaxIntensity);
 }
@@ -85,7 +85,7 @@ void PowerPlant::UpdateLights() {
 ViewportDimensions PowerPlant::GetViewportDimensions() const {
     const LocationAsset& asset = *_location->LocationAsset;
     bool isTower = asset.ConsumerPerspectiveType == ConsumerPerspectiveType::Tower;
-    float top = isTower ? static_cast<float>(ConsumerManager->Consumers().size()) * 0.45f + 1 : asset.MaximumTop;
+    float top = isTower ? static_cast<float>(ConsumerManager->GetConsumers().size()) * 0.45f + 1 : asset.MaximumTop;
     return {top, static_cast<float>(-MaxTurbines.Value())};
 }
 
@@ -114,8 +114,7 @@ ProgressionData PowerPlant::GetPotentialIdleProgression(TimeSpan worldSpan, Fast
         if (fastForwardType != FastForwardType::ResearchOnly)
             progress.Cash = progress.Earnings.GetResourceEarnings(ZTResourceTypes::Cash);
         if (fastForwardType != FastForwardType::CashOnly)
-            progress.LabProgression =
-                Lab->GetPotentialIdleProgression(TimeSpan::FromSeconds(ticks), 0, fastForwardType);
+            progress.LabProgression = Lab->GetPotentialIdleProgression(TimeSpan::FromSeconds(ticks), fastForwardType);
     }
     Log::Info("Lab Progression: " + progress.LabProgression.ResearchPointsToGenerate.ToString());
     return progress;

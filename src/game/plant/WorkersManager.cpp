@@ -118,9 +118,9 @@ float WorkersManager::ApplyBoosts(float base, BoostAttribute attribute, const Lo
     }
     value = InventoryManager::Instance()->GetTotalEquippedItemsBoostValue(muscle, attribute).ApplyBoost(value);
 
-    const SkinSettings* skin = muscle->GetSkinSettings();
+    const SkinSettings& skin = muscle->GetSkinSettings();
     InventionsManager::Tags tags;
-    if (skin && skin->InventoryItem) tags = skin->InventoryItem->Tags;
+    if (skin.InventoryItem) tags = skin.InventoryItem->Tags;
     return InventionsManager::Instance()
         ->GetBoostSummaryByAttribute(UpgradeScope::Either, attribute, location, tags)
         .ApplyBoost(value)

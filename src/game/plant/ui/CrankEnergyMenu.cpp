@@ -83,7 +83,7 @@ void CrankEnergyMenu::Update() {
 }
 
 void CrankEnergyMenu::ShowLiquid(float share) {
-    _autoBuyerBottleLiquid->material.SetFloat("_ClipUvUp", 1 - Clamp01(share));
+    _autoBuyerBottleLiquid->GetMaterial().SetFloat("_ClipUvUp", 1 - Clamp01(share));
 }
 
 Task<> CrankEnergyMenu::ShowStockNextFrame() {

@@ -108,9 +108,8 @@ void CrankManagementMenu::UpdateSliderState(int level) {
 
 void CrankManagementMenu::SetMuscleSkin() {
     Ref<IWorker> muscle = m_associatedTurbine->AssignedMuscle();
-    const SkinSettings* skin = muscle ? muscle->GetSkinSettings() : nullptr;
-    if (!skin) skin = &(muscle ? muscle->Prototype() : At(m_muscleConfig->MusclesProtypes, 0))->DefaultSkin;
-    _assignedMuscleProtraitImage->SetSprite(skin->DialogueSkin);
+    const SkinSettings& skin = muscle ? muscle->GetSkinSettings() : At(m_muscleConfig->MusclesProtypes, 0)->DefaultSkin;
+    _assignedMuscleProtraitImage->SetSprite(skin.DialogueSkin);
     _assignedMuscleProtraitImage->SetNativeSize();
 }
 
@@ -162,7 +161,7 @@ Task<> CrankManagementMenu::ClickSlotShortly(Ref<InventoryItemPrototype> item) {
     co_await Seconds(0.5);
     // Without a muscle the slots belong to nobody.
     if (!m_associatedTurbine || !m_associatedTurbine->AssignedMuscle()) co_return;
-    auto fits = [&](const Ref<InventoryItemSlot>& slot) { return slot->SlotType() == item->ItemType; };
+    auto fits = [&](const Ref<InventoryItemSlot>& slot) { return slot->GetInventoryItemType() == item->ItemType; };
     if (auto* slot = FindIf(_inventorySlots, fits)) (*slot)->OnClick();
 }
 
