@@ -53,6 +53,7 @@ struct PlatformSettings : Asset {
     std::optional<DeviceDescription> Device;
     int AndroidSdkLevel = 0;
     int MediaPerformanceClass = 0;
+    bool IsIPhone = false;
 };
 
 } // namespace zt

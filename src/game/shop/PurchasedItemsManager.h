@@ -70,15 +70,18 @@ public:
 
 private:
     void Start() override;
-    void ApplyRecord();
-    Task<> FinishAfterBoot();
+    bool TryLoadCatalogue();
+    std::vector<Ref<IAPProduct>> GetSavedProducts() const;
+    Task<> GrantAndOpenStoreAfterBoot(std::vector<Ref<IAPProduct>> heldProducts);
     void OnIAPManagerInitialized(const std::vector<Ref<IAPProduct>>& products);
     void OnIAPManagerPurchased(const IAPPurchaseResult& result);
     void NotifyBoostSubscribers(const IAPPurchaseResult& result);
     Event<IAPPurchaseResult>& SubscribersOf(const IAPProduct* product);
 
-    void AddPurchasedProduct(IAPProduct* product);
+    // What lasts for the run: ownership, permanent rewards and boosts.
+    void AddPurchasedProduct(const IAPProduct& product);
     void AddBoosts(const IAPProduct& product);
+    // What reaches the save: unlockables and one-time rewards.
     void GrantProduct(const IAPProduct& product);
     void ProcessOneTimeRewards(const IAPProduct& product);
     void UnlockPremiumUnlockable(const PremiumUnlockableAsset& asset);
@@ -91,10 +94,7 @@ private:
     OrderedMap<BoostAttribute, BoostSummary> _ownedBoostSummariesByAttribute;
     OrderedMap<ZTResourceTypes, std::vector<Boost>> _ownedBoostsByTargetResource;
     OrderedMap<ZTResourceTypes, BoostSummary> _ownedBoostSummariesByTargetResource;
-    // Applied during the boot; their grants are still to come.
-    std::vector<Ref<IAPProduct>> _heldProducts;
 
-    std::vector<Ref<IAPProduct>> _iapProducts;
     OrderedMap<std::string, Ref<IAPProduct>> _productsById;
     OrderedMap<std::string, Ref<PremiumUnlockableAsset>> _premiumUnlockablesByID;
 

@@ -8,6 +8,7 @@ namespace zt {
 
 class PremiumUnlockableAsset;
 class WatchAdButton;
+enum class Ease;
 
 // One tile of a location's unlock route: unavailable, unlockable or unlocked.
 class PremiumUnlockableUI : public Component {
@@ -25,7 +26,8 @@ private:
     void OnPurchaseButtonClick();
     void ShowUnlockSection();
     void HideUnlockSection();
-    void Resize(float tileHeight, float sectionHeight, float seconds, bool bounce);
+    void SetSectionInteractable(bool interactable);
+    void Resize(float tileHeight, float sectionHeight, float seconds, Ease ease);
 
     Ref<Image> _icon;
     Ref<Image> _box;

@@ -30,10 +30,10 @@ private:
     void OnMenuOpened();
 
     void ShowReward();
-    std::string GetAmountText(bool isClaimed) const;
+    std::string GetAmountText() const;
     std::string GetTooltipText();
-    // Empty unless the first boost has a one-time description.
-    std::string DescribeOneTimeBoost(PurchaseOfferBoxCachedFields field);
+    // None unless the first boost has a one-time description.
+    std::optional<std::string> DescribeOneTimeBoost(PurchaseOfferBoxCachedFields field);
     bool TakesLevels() const;
 
     CachedLocalizationArgs<PurchaseOfferBoxCachedFields> _cachedFields;

@@ -24,7 +24,6 @@ private:
     void QueueLook(bool interactable, std::string text);
     Task<> WaitForAd();
     void OnClick();
-    void OnClaimed(bool succeeded);
     void TriggerReward();
 
     Ref<Button> _button;

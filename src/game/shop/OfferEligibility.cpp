@@ -1,0 +1,61 @@
+#include "game/shop/OfferEligibility.h"
+
+#include "game/economy/Location.h"
+#include "game/economy/config/InventionPrototype.h"
+#include "game/economy/config/LocationAsset.h"
+#include "game/plant/IFuelManager.h"
+#include "game/plant/PowerPlant.h"
+#include "game/progression/TriviaManager.h"
+#include "game/shop/config/PurchaseOfferSettings.h"
+
+namespace zt {
+
+namespace {
+
+using OfferEligibility = bool (*)(const RuleContext& context);
+
+template <class Key>
+struct Rule {
+    Key key;
+    OfferEligibility passes;
+};
+
+bool CanShowResetTrivia(const RuleContext& context) {
+    return !TriviaManager::Instance()->GetAvailableTriviaQuestions(context.Location->LocationAsset->TriviaCategory);
+}
+
+bool CanShowLocationReset(const RuleContext& context) { return context.Location->GetReversePrestigeCost(0, 0) > 10000; }
+
+bool CanShowAutoJuiceBuyer(const RuleContext& context) {
+    FuelEstimate fuel =
+        context.Location->PowerPlant->FuelManager->GetRealWorldTimeEstimate(TimeSpan::FromDays(1), false);
+    return fuel.IdlePercentage < 0.8f || fuel.Seconds < 7200;
+}
+
+constexpr Rule<BoostAttribute> ELIGIBILITY_BY_ATTRIBUTE[] = {
+    {BoostAttribute::ResetTrivia, CanShowResetTrivia},
+    {BoostAttribute::ReduceLocationResetCost, CanShowLocationReset},
+};
+constexpr Rule<PlantUpgrades> ELIGIBILITY_BY_PLANT_UPGRADE[] = {
+    {PlantUpgrades::AutoCrankJuiceBuyer, CanShowAutoJuiceBuyer}};
+
+template <class Table, class Key>
+bool PassesRules(const Table& rules, Key key, const RuleContext& context) {
+    return AllOf(rules, [&](const Rule<Key>& rule) { return rule.key != key || rule.passes(context); });
+}
+
+} // namespace
+
+bool CheckBasicRulesForHardOffers(const PurchaseOfferSettings& offer, const RuleContext& context) {
+    if (offer.IsBoost()) {
+        return AllOf(Boost::GetBoostAttributesInBoostCollection(offer.OneTimeBoosts), [&](BoostAttribute attribute) {
+            return PassesRules(ELIGIBILITY_BY_ATTRIBUTE, attribute, context);
+        });
+    }
+    if (offer.IsInventionProrotype()) {
+        return PassesRules(ELIGIBILITY_BY_PLANT_UPGRADE, offer.ResearchInvention->PlantUpgrade, context);
+    }
+    return offer.IsInventoryItem() || offer.IsZTResource();
+}
+
+} // namespace zt

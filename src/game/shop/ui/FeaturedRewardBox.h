@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace zt {
+
+class InventoryItemPrototype;
+class ShopSettings;
+struct InventoryItemClaimData;
+
+// A small tile that shows one item, and previews it when it is tapped.
+class FeaturedRewardBox : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Whether the item is that of a shop's offer. A UID wins over an asset.
+    bool IsUIDReward() const { return !_iRewardSO || !_iRewardShopOfferUID.empty(); }
+
+private:
+    void Start() override;
+    InventoryItemClaimData GetClaimData() const;
+    void OnItemClick();
+
+    // An IReward or an InventoryItemPrototype.
+    Ref<Asset> _iRewardSO;
+    Ref<ShopSettings> _shopSettings;
+    std::string _iRewardShopOfferUID;
+    Ref<Image> _icon;
+    Ref<Button> _button;
+    Ref<InventoryItemPrototype> _item;
+};
+
+} // namespace zt
