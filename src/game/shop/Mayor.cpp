@@ -114,7 +114,8 @@ void Mayor::OnClick() {
     if (!IsShown() || _rewardReceivedThisAppearance) return;
     _potentialRevenue = GetPotentialRevenue();
     _mayorOfferPopup->OpenMenu(TimeSpan::FromMinutes(_idleMinutes), _potentialRevenue,
-                               WhileAlive<bool>(this, std::bind_front(&Mayor::OnAdChoice, this)), _portraitSprite);
+                               WhileAlive(this, std::function<void(bool)>(std::bind_front(&Mayor::OnAdChoice, this))),
+                               _portraitSprite);
 }
 
 void Mayor::OnAdChoice(bool isAccepted) {

@@ -41,7 +41,8 @@ constexpr Rule<PlantUpgrades> ELIGIBILITY_BY_PLANT_UPGRADE[] = {
 
 template <class Table, class Key>
 bool PassesRules(const Table& rules, Key key, const RuleContext& context) {
-    return AllOf(rules, [&](const Rule<Key>& rule) { return rule.key != key || rule.passes(context); });
+    return std::all_of(std::begin(rules), std::end(rules),
+                       [&](const Rule<Key>& rule) { return rule.key != key || rule.passes(context); });
 }
 
 } // namespace
