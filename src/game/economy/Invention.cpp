@@ -30,31 +30,33 @@ BigDouble ExponentCost(const InventionLocationSettingsAsset& settings, int level
 Invention::Invention(std::string uid, OrderedMap<int, int> claims)
     : _uid(std::move(uid)), _claimedLocationsLevels(std::move(claims)) {}
 
-Invention::Invention(InventionPrototype* prototype) : _prototype(prototype), _uid(_prototype->UID) {}
+Invention::Invention(InventionPrototype* prototype) : m_prototype(prototype), _uid(m_prototype->UID) {}
 
 void Invention::Describe(Fields& fields) {
     fields.Add("UID", _uid);
     FIELDS(_claimedLocationsLevels, _fortifiedLocationsLevels);
 }
 
-std::string Invention::Name() const { return _prototype->Name; }
-std::string Invention::Description() const { return _prototype->Description; }
-Sprite Invention::GetIcon() const { return _prototype->MenuSprite; }
-InventionType Invention::GetInventionType() const { return _prototype->InventionType; }
-bool Invention::HasShowMe() const { return _prototype->HasShowMe; }
-UpgradeCloseOption Invention::CloseOption() const { return _prototype->CloseOption; }
-SideNotificationPosition Invention::GetSideNotificationPosition() const { return _prototype->SideNotificationPosition; }
-bool Invention::SideNotificationShowOncePerSession() const { return _prototype->SideNotificationShowOncePerSession; }
-bool Invention::NeverShowSideNotification() const { return _prototype->NeverShowSideNotification; }
-int Invention::YearOfInvention() const { return _prototype->YearOfInvention; }
-const std::vector<Ref<AudioAsset>>& Invention::AudioAssets() const { return _prototype->AudioAssets; }
-const std::vector<Ref<ZTTag>>& Invention::Tags() const { return _prototype->Tags; }
-const std::vector<Boost>& Invention::GetBoosts() const { return _prototype->Boosts; }
-int Invention::GetIndex() const { return _prototype->Index; }
-Ref<AbilityPrototype> Invention::GetUnlockingAbilityPrototype() const { return _prototype->UnlockingAbility; }
+std::string Invention::Name() const { return m_prototype->Name; }
+std::string Invention::Description() const { return m_prototype->Description; }
+Sprite Invention::GetIcon() const { return m_prototype->MenuSprite; }
+InventionType Invention::GetInventionType() const { return m_prototype->InventionType; }
+bool Invention::HasShowMe() const { return m_prototype->HasShowMe; }
+UpgradeCloseOption Invention::CloseOption() const { return m_prototype->CloseOption; }
+SideNotificationPosition Invention::GetSideNotificationPosition() const {
+    return m_prototype->SideNotificationPosition;
+}
+bool Invention::SideNotificationShowOncePerSession() const { return m_prototype->SideNotificationShowOncePerSession; }
+bool Invention::NeverShowSideNotification() const { return m_prototype->NeverShowSideNotification; }
+int Invention::YearOfInvention() const { return m_prototype->YearOfInvention; }
+const std::vector<Ref<AudioAsset>>& Invention::AudioAssets() const { return m_prototype->AudioAssets; }
+const std::vector<Ref<ZTTag>>& Invention::Tags() const { return m_prototype->Tags; }
+const std::vector<Boost>& Invention::GetBoosts() const { return m_prototype->Boosts; }
+int Invention::GetIndex() const { return m_prototype->Index; }
+Ref<AbilityPrototype> Invention::GetUnlockingAbilityPrototype() const { return m_prototype->UnlockingAbility; }
 
 PlantUpgrades Invention::GetPlantUpgrade() const {
-    Ref<ResearchInvention> research = _prototype.As<ResearchInvention>();
+    Ref<ResearchInvention> research = m_prototype.As<ResearchInvention>();
     return research ? research->PlantUpgrade : PlantUpgrades::Undefined;
 }
 
@@ -66,7 +68,7 @@ void Invention::Load(const IUpgrade& record) {
 }
 
 const InventionSettingsByLocation* Invention::GetInventionSettingsByLocation(const LocationAsset* location) const {
-    return _prototype->GetInventionSettingsByLocation(location);
+    return m_prototype->GetInventionSettingsByLocation(location);
 }
 
 const InventionLocationSettingsAsset* Invention::GetInventionLocationSettings(const LocationAsset* location) const {
@@ -163,7 +165,7 @@ std::vector<BoostSummary> Invention::GetBoostSummariesForLevel(int level) const 
 bool Invention::HasLoadRequirement() const { return GetInventionType() != InventionType::Research; }
 
 const ApplianceInventionPrototype& Invention::Appliance() const {
-    Ref<ApplianceInventionPrototype> appliance = _prototype.As<ApplianceInventionPrototype>();
+    Ref<ApplianceInventionPrototype> appliance = m_prototype.As<ApplianceInventionPrototype>();
     if (!appliance) throw Error("Invention is not an appliance invention");
     return *appliance;
 }

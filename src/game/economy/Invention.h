@@ -22,7 +22,7 @@ public:
     explicit Invention(InventionPrototype* prototype);
     void Describe(Fields& fields) override;
 
-    Ref<InventionPrototype> Prototype() const { return _prototype; }
+    Ref<InventionPrototype> Prototype() const { return m_prototype; }
     std::string UID() const override { return _uid; }
     std::string Name() const override;
     std::string Description() const;
@@ -95,7 +95,7 @@ public:
 private:
     const ApplianceInventionPrototype& Appliance() const;
 
-    Ref<InventionPrototype> _prototype;
+    Ref<InventionPrototype> m_prototype;
     std::string _uid;
     OrderedMap<int, int> _claimedLocationsLevels;
     OrderedMap<int, int> _fortifiedLocationsLevels;

@@ -46,8 +46,8 @@ Location::Location(zt::LocationAsset* asset, std::shared_ptr<LocationSavedProper
             throw Error(ErrorKind::Argument, Format("'{0}' is injected twice", pair.TypeReference.TypeName()));
         _injectables.push_back(std::move(injectable));
     }
-    _currentMoney = _savedProperties->Money;
-    _researchPoints = _savedProperties->ResearchCurrency;
+    m_currentMoney = _savedProperties->Money;
+    m_researchPoints = _savedProperties->ResearchCurrency;
     UnclaimedPrestigePoints.Reset(_savedProperties->UnclaimedPrestigePoints);
 }
 
@@ -77,7 +77,7 @@ void Location::SetBehaviours(zt::PowerPlant* powerPlant) {
 
 Task<> Location::EarnOnceActive() {
     co_await LocationsManager::Instance()->GetActiveLocationAsync();
-    GameManager::Instance()->GameClock->GameTickPassed.Subscribe(this, &Location::OnGameTickPassed);
+    GameManager::Instance()->GameClock->GameTickPassed.Subscribe(this, &Location::GameClock_GameTickPassed);
 }
 
 void Location::Dispose() {
@@ -98,8 +98,8 @@ std::shared_ptr<LocationSavedProperties> Location::GetSavedProperties() {
     record.PowerPlantSavedProperties = PowerPlant->GetSavedProperties();
     record.LabSavedProperties = Lab->GetSavedProperties();
     record.Consumers = City().GetSavedProperties();
-    record.Money = _currentMoney;
-    record.ResearchCurrency = _researchPoints;
+    record.Money = m_currentMoney;
+    record.ResearchCurrency = m_researchPoints;
     record.UnclaimedPrestigePoints = UnclaimedPrestigePoints.Value();
     for (const auto& injectable : _injectables)
         record.LocationsSaveablesByType[QualifiedTypeName(*injectable)] = injectable->GetSavedProperties();

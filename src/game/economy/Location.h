@@ -51,12 +51,12 @@ public:
     static Ref<ShopSettings> GetLocationShop(const zt::LocationAsset* locationAsset);
 
     // Balances
-    BigDouble GetCurrentMoney() const { return _currentMoney; }
+    BigDouble GetCurrentMoney() const { return m_currentMoney; }
     // Earns unclaimed prestige points too, whatever the sign.
     void IncreaseMoney(BigDouble amount);
     void ResetMoney() { LoadMoney(0); }
     void LoadMoney(BigDouble amount);
-    BigDouble ResearchPoints() const { return _researchPoints; }
+    BigDouble ResearchPoints() const { return m_researchPoints; }
     void IncreaseResearchPoints(BigDouble amount);
     void ResetResearchPoints() { LoadResearchCurrency(0); }
     void LoadResearchCurrency(BigDouble amount);
@@ -94,7 +94,7 @@ public:
     // Power: the laboratory is served first, then the factory, then the city.
     PowerBreakdown GetAvailablePowerBreakdown(BigDouble totalPower, double idleSeconds);
     PowerBreakdown GetLoadPerTick();
-    const PowerBreakdown& RuntimeLoad() const { return _runtimeLoad; }
+    const PowerBreakdown& RuntimeLoad() const { return m_runtimeLoad; }
     void UpdateCurrentPower();
     void OnLoadTrigger();
     // Infinite or not a number without a load.
@@ -126,7 +126,7 @@ private:
     ConsumerManager& City() const;
     BigDouble FactoryDemand() const;
     Task<> EarnOnceActive();
-    void OnGameTickPassed();
+    void GameClock_GameTickPassed();
     void AddEarningsForNonFactoryResource(ResourceAmounts& earnings, float powerRatio, FactoryManager* factory,
                                           double idleGameSeconds);
     BigDouble ClaimPrestigePoints(bool isDouble);
@@ -135,9 +135,9 @@ private:
     std::vector<std::unique_ptr<ISaveable>> _injectables;
     std::shared_ptr<LocationSavedProperties> _savedProperties;
     std::vector<Ref<IZTResourceSpawner>> _resourceSpawners;
-    BigDouble _currentMoney;
-    BigDouble _researchPoints;
-    PowerBreakdown _runtimeLoad;
+    BigDouble m_currentMoney;
+    BigDouble m_researchPoints;
+    PowerBreakdown m_runtimeLoad;
     bool _isBound = false;
 };
 

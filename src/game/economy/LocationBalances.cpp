@@ -23,13 +23,13 @@ ZTResourceTypes ToConsumerResource(int number) {
 
 void Location::IncreaseMoney(BigDouble amount) {
     if (amount == 0) return;
-    _currentMoney += amount;
+    m_currentMoney += amount;
     UnclaimedPrestigePoints.Set(UnclaimedPrestigePoints.Value() + amount * GetPrestigeRatio());
     MoneyChanged.Raise(amount);
 }
 
 void Location::LoadMoney(BigDouble amount) {
-    _currentMoney = amount;
+    m_currentMoney = amount;
     MoneyChanged.Raise(amount);
 }
 
@@ -40,11 +40,11 @@ BigDouble Location::GetPrestigeRatio() const {
 }
 
 void Location::IncreaseResearchPoints(BigDouble amount) {
-    if (amount != 0) LoadResearchCurrency(_researchPoints + BigDouble::Floor(amount));
+    if (amount != 0) LoadResearchCurrency(m_researchPoints + BigDouble::Floor(amount));
 }
 
 void Location::LoadResearchCurrency(BigDouble amount) {
-    BigDouble previous = std::exchange(_researchPoints, amount);
+    BigDouble previous = std::exchange(m_researchPoints, amount);
     ResearchPointsChanged.Raise({previous, amount});
 }
 
@@ -74,8 +74,8 @@ void Location::ChangeResource(ZTResourceTypes type, BigDouble amount) {
 
 BigDouble Location::GetBalance(ZTResourceTypes type) const {
     switch (type) {
-    case ZTResourceTypes::Cash: return _currentMoney;
-    case ZTResourceTypes::Research: return _researchPoints;
+    case ZTResourceTypes::Cash: return m_currentMoney;
+    case ZTResourceTypes::Research: return m_researchPoints;
     case ZTResourceTypes::ClaimedPrestige: return GameManager::Instance()->ClaimedPrestigePoints.Value();
     case ZTResourceTypes::Nobels: return GameManager::Instance()->Nobels.Value();
     default: return GetZTResource(type);
@@ -100,20 +100,20 @@ ZTResourceTypes Location::BoostToResourceType(BoostAttribute value) {
     return ToConsumerResource(static_cast<int>(value));
 }
 
-bool Location::IsPurchasePossible(BigDouble purchaseCost) const { return _currentMoney - purchaseCost >= 0; }
+bool Location::IsPurchasePossible(BigDouble purchaseCost) const { return m_currentMoney - purchaseCost >= 0; }
 
 bool Location::MakePurchase(BigDouble purchaseCost) {
     if (!IsPurchasePossible(purchaseCost)) return false;
-    _currentMoney -= purchaseCost;
+    m_currentMoney -= purchaseCost;
     MoneyChanged.Raise(-purchaseCost);
     return true;
 }
 
-bool Location::IsVialsPurchasePossible(BigDouble cost) const { return cost <= _researchPoints; }
+bool Location::IsVialsPurchasePossible(BigDouble cost) const { return cost <= m_researchPoints; }
 
 bool Location::AttemptPurchaseResearch(BigDouble cost) {
     if (!IsVialsPurchasePossible(cost)) return false;
-    LoadResearchCurrency(_researchPoints - cost);
+    LoadResearchCurrency(m_researchPoints - cost);
     return true;
 }
 

@@ -13,7 +13,7 @@ constexpr double SECONDS_PER_TICK = 0.5;
 
 } // namespace
 
-void Location::OnGameTickPassed() {
+void Location::GameClock_GameTickPassed() {
     EarningsWrapper earnings = GetEarningsPerPower(CurrentPower.Total(), true, 1);
     LatestEarningsPerTick.Set(earnings);
     for (const auto& [type, amount] : *earnings.EarnedResources) ChangeResource(type, amount);

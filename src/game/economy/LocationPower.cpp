@@ -51,21 +51,21 @@ void Location::UpdateCurrentPower() { CurrentPower = GetAvailablePowerBreakdown(
 
 void Location::OnLoadTrigger() {
     UpdateCurrentPower();
-    _runtimeLoad = GetLoadPerTick();
-    RuntimeLoadChanged.Raise(PowerBreakdown(_runtimeLoad));
+    m_runtimeLoad = GetLoadPerTick();
+    RuntimeLoadChanged.Raise(PowerBreakdown(m_runtimeLoad));
 }
 
-float Location::GetPowerRatio(bool clamp) const { return Ratio(CurrentPower.Total(), _runtimeLoad.Total(), clamp); }
+float Location::GetPowerRatio(bool clamp) const { return Ratio(CurrentPower.Total(), m_runtimeLoad.Total(), clamp); }
 
 float Location::GetPowerRatio(PowerConsumerType type, bool clamp) const {
-    BigDouble load = _runtimeLoad.GetPowerByType(type);
+    BigDouble load = m_runtimeLoad.GetPowerByType(type);
     return load == 0 ? 1 : Ratio(CurrentPower.GetPowerByType(type), load, clamp);
 }
 
 bool Location::IsInventionPowerRequirementsMet(IUpgrade* upgrade) {
     auto* invention = dynamic_cast<Invention*>(upgrade);
     if (!invention || !invention->HasLoadRequirement()) return true;
-    return CurrentPower.Total() / (_runtimeLoad.Total() + ExtraPowerNeededForInventionUpgrade(invention)) >= 1;
+    return CurrentPower.Total() / (m_runtimeLoad.Total() + ExtraPowerNeededForInventionUpgrade(invention)) >= 1;
 }
 
 BigDouble Location::ExtraPowerNeededForInventionUpgrade(Invention* invention) {

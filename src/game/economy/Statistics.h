@@ -40,8 +40,8 @@ struct IdleNumber {
     explicit IdleNumber(float) {}
     std::string ToString() const { return "IdleNumber"; }
 
-    float BaseNumber = 0;
-    int Exponent = 0;
+    float m_baseNumber = 0;
+    int m_Exponent = 0;
 };
 
 } // namespace zt

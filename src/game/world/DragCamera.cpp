@@ -13,7 +13,7 @@ void DragCamera::Describe(Fields& fields) {
     FIELDS(_ignoreStartedOverInterface, _sensitivity, _damping, _inertia, _unitsPerWheelNotch);
 }
 
-void DragCamera::Awake() { _camera = GetComponent<Camera>(); }
+void DragCamera::Awake() { m_camera = GetComponent<Camera>(); }
 
 void DragCamera::OnDisable() { _remaining = {}; }
 
@@ -35,7 +35,8 @@ std::vector<Pointer> DragCamera::SelectFingers() {
 Vec2 DragCamera::FingerMovement(const std::vector<Pointer>& fingers) const {
     Vec2 movement;
     for (const Pointer& finger : fingers)
-        movement += _camera->ScreenToWorldPoint(finger.position) - _camera->ScreenToWorldPoint(finger.previousPosition);
+        movement +=
+            m_camera->ScreenToWorldPoint(finger.position) - m_camera->ScreenToWorldPoint(finger.previousPosition);
     return fingers.empty() ? movement : movement * (_sensitivity / static_cast<float>(fingers.size()));
 }
 
@@ -55,7 +56,7 @@ void DragCamera::Glide(Vec2 movement, bool isTouched) {
 
 void TinyDragCamera::Describe(Fields& fields) {
     DragCamera::Describe(fields);
-    FIELDS(_interactionCtonroller, fixXAxis);
+    FIELDS(m_interactionCtonroller, fixXAxis);
 }
 
 void TinyDragCamera::LateUpdate() {
@@ -74,22 +75,22 @@ void TinyDragCamera::LateUpdate() {
 }
 
 bool TinyDragCamera::StartsOnPanBlocker(const Pointer& finger) const {
-    const std::vector<Ref<Interactable>>& touched = _interactionCtonroller->CurrentInteractables;
+    const std::vector<Ref<Interactable>>& touched = m_interactionCtonroller->CurrentInteractables;
     if (finger.phase != PointerPhase::Began || touched.empty()) return false;
     Ref<Interactable> first = touched.front();
     return first && first->ShouldBlockPan &&
-           first->GetCollider()->Bounds().Contains(_camera->ScreenToWorldPoint(finger.position));
+           first->GetCollider()->Bounds().Contains(m_camera->ScreenToWorldPoint(finger.position));
 }
 
 bool TinyDragCamera::MayPan(size_t fingerCount) const {
-    const std::vector<Ref<Interactable>>& touched = _interactionCtonroller->CurrentInteractables;
+    const std::vector<Ref<Interactable>>& touched = m_interactionCtonroller->CurrentInteractables;
     if (touched.empty() || fingerCount > 1) return true;
     return touched.size() == 1 && !(touched.front() && touched.front()->ShouldBlockPan);
 }
 
 void TinyDragCamera::StayWithinLimits() {
     Vec2 position = GetObject().Position();
-    float allowed = position.y > _maximumTop ? _maximumTop : std::max(position.y, _maximumBottom);
+    float allowed = position.y > m_maximumTop ? m_maximumTop : std::max(position.y, m_maximumBottom);
     if (allowed == position.y) return;
     GetObject().SetPosition({position.x, allowed});
     _remaining.y = 0;

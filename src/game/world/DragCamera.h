@@ -28,7 +28,7 @@ protected:
     // Adds to the movement that is still to be made, and makes this frame's share of it.
     void Glide(Vec2 movement, bool isTouched);
 
-    Ref<Camera> _camera;
+    Ref<Camera> m_camera;
     bool _ignoreStartedOverInterface = true;
     Vec2 _remaining;
 
@@ -45,8 +45,8 @@ private:
 class TinyDragCamera : public DragCamera {
 public:
     void Describe(Fields& fields) override;
-    void SetMaximumTop(float top) { _maximumTop = top; }
-    void SetMaximumBottom(float bottom) { _maximumBottom = bottom; }
+    void SetMaximumTop(float top) { m_maximumTop = top; }
+    void SetMaximumBottom(float bottom) { m_maximumBottom = bottom; }
 
 private:
     void LateUpdate() override;
@@ -54,10 +54,10 @@ private:
     bool MayPan(size_t fingerCount) const;
     void StayWithinLimits();
 
-    Ref<InteractionController> _interactionCtonroller;
+    Ref<InteractionController> m_interactionCtonroller;
     bool fixXAxis = true;
-    float _maximumTop = 0;
-    float _maximumBottom = 0;
+    float m_maximumTop = 0;
+    float m_maximumBottom = 0;
 };
 
 class OverworldDragCamera : public DragCamera {

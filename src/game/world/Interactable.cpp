@@ -7,36 +7,36 @@
 namespace zt {
 
 void Interactable::Describe(Fields& fields) {
-    FIELDS(OnTouchPhaseBegin, OnTouchPhaseEnd, OnTouchPhaseStationary, OnTouchPhaseTap, ShouldBlockPan, _enabledSprite,
-           _disabledSprite, _disabledColor);
+    FIELDS(OnTouchPhaseBegin, OnTouchPhaseEnd, OnTouchPhaseStationary, OnTouchPhaseTap, ShouldBlockPan, m_enabledSprite,
+           m_disabledSprite, m_disabledColor);
 }
 
 void Interactable::Awake() {
-    _collider = GetComponent<Collider>();
-    if (!_collider) throw Error(ErrorKind::Content, Format("{0} needs a collider", GetObject().Path()));
-    _collider->SetTrigger(true);
-    _image = GetComponent<Image>();
-    _spriteRenderer = GetComponent<SpriteRenderer>();
-    if (!_enabledSprite && _image) _enabledSprite = _image->GetSprite();
-    if (!_enabledSprite && _spriteRenderer) _enabledSprite = _spriteRenderer->sprite;
+    m_collider = GetComponent<Collider>();
+    if (!m_collider) throw Error(ErrorKind::Content, Format("{0} needs a collider", GetObject().Path()));
+    m_collider->SetTrigger(true);
+    m_image = GetComponent<Image>();
+    m_spriteRenderer = GetComponent<SpriteRenderer>();
+    if (!m_enabledSprite && m_image) m_enabledSprite = m_image->GetSprite();
+    if (!m_enabledSprite && m_spriteRenderer) m_enabledSprite = m_spriteRenderer->sprite;
 }
 
 void Interactable::SetEnabled(bool shouldEnable) {
-    _isEnabled = shouldEnable;
-    Sprite sprite = !shouldEnable && _disabledSprite ? _disabledSprite : _enabledSprite;
-    Color tint = shouldEnable || _disabledSprite ? Color{1, 1, 1, 1} : _disabledColor;
-    if (_image) {
-        _image->SetSprite(sprite);
-        _image->SetColor(tint);
-    } else if (_spriteRenderer) {
-        _spriteRenderer->sprite = sprite;
-        _spriteRenderer->color = tint;
+    m_isEnabled = shouldEnable;
+    Sprite sprite = !shouldEnable && m_disabledSprite ? m_disabledSprite : m_enabledSprite;
+    Color tint = shouldEnable || m_disabledSprite ? Color{1, 1, 1, 1} : m_disabledColor;
+    if (m_image) {
+        m_image->SetSprite(sprite);
+        m_image->SetColor(tint);
+    } else if (m_spriteRenderer) {
+        m_spriteRenderer->sprite = sprite;
+        m_spriteRenderer->color = tint;
     }
 }
 
 void Interactable::SetEnabledSprite(Sprite sprite) {
-    _enabledSprite = sprite;
-    SetEnabled(_isEnabled);
+    m_enabledSprite = sprite;
+    SetEnabled(m_isEnabled);
 }
 
 void InteractableCharacter::StartConversation(const std::string& conversation) {

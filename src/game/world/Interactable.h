@@ -16,7 +16,7 @@ public:
     // Changes the look only, unlike Component's: a disabled interactable is still touched.
     void SetEnabled(bool shouldEnable);
     void SetEnabledSprite(Sprite sprite);
-    Ref<Collider> GetCollider() const { return _collider; }
+    Ref<Collider> GetCollider() const { return m_collider; }
 
     Event<> OnTouchPhaseBegin;
     Event<> OnTouchPhaseEnd;
@@ -31,15 +31,15 @@ protected:
     // Overrides call this first.
     void Awake() override;
 
-    Ref<Image> _image;
-    Ref<SpriteRenderer> _spriteRenderer;
+    Ref<Image> m_image;
+    Ref<SpriteRenderer> m_spriteRenderer;
 
 private:
-    Ref<Collider> _collider;
-    bool _isEnabled = true;
-    Sprite _enabledSprite;
-    Sprite _disabledSprite;
-    Color _disabledColor{0.6f, 0.6f, 0.6f, 1};
+    Ref<Collider> m_collider;
+    bool m_isEnabled = true;
+    Sprite m_enabledSprite;
+    Sprite m_disabledSprite;
+    Color m_disabledColor{0.6f, 0.6f, 0.6f, 1};
 };
 
 class InteractableCharacter : public Interactable {

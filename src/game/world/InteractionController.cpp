@@ -23,8 +23,8 @@ constexpr float BUTTON_SLIDE_SECONDS = 0.2f;
 } // namespace
 
 void InteractionController::Describe(Fields& fields) {
-    FIELDS(_tinyDragCamera, _fingerSwipe, _mapDragCamera, _interactableLayers, _overworldButton, _constrainController,
-           _constrainBounds, _minimumSwipeDistance, _maximumScrollDistanceForSwipe);
+    FIELDS(m_tinyDragCamera, _fingerSwipe, _mapDragCamera, m_interactableLayers, _overworldButton, _constrainController,
+           _constrainBounds, m_minimumSwipeDistance, m_maximumScrollDistanceForSwipe);
 }
 
 void InteractionController::Start() {
@@ -63,13 +63,13 @@ void InteractionController::DispatchTouches() {
 
     if (!began.empty()) {
         std::vector<Ref<Interactable>> hits = HitTest(began);
-        _lastDownInteractable = hits.size() == 1 ? hits.front() : nullptr;
+        m_lastDownInteractable = hits.size() == 1 ? hits.front() : nullptr;
         for (const Ref<Interactable>& hit : hits) hit->OnTouchPhaseBegin.Raise();
     }
     if (!ended.empty()) {
         std::vector<Ref<Interactable>> hits = HitTest(ended);
         for (const Ref<Interactable>& hit : hits) {
-            if (hits.size() == 1 && hit == _lastDownInteractable) hit->OnTouchPhaseTap.Raise();
+            if (hits.size() == 1 && hit == m_lastDownInteractable) hit->OnTouchPhaseTap.Raise();
             hit->OnTouchPhaseEnd.Raise();
         }
     }
@@ -83,7 +83,7 @@ std::vector<Ref<Interactable>> InteractionController::HitTest(const std::vector<
     for (Vec2 point : screenPoints) {
         if (IsOverInterface(point)) continue;
         for (Collider* collider :
-             Physics::OverlapPointAll(_mainCamera->ScreenToWorldPoint(point), _interactableLayers)) {
+             Physics::OverlapPointAll(_mainCamera->ScreenToWorldPoint(point), m_interactableLayers)) {
             if (!collider || !collider->IsTrigger()) continue;
             if (Ref<Interactable> hit = collider->GetComponent<Interactable>()) CurrentInteractables.push_back(hit);
         }
@@ -92,7 +92,7 @@ std::vector<Ref<Interactable>> InteractionController::HitTest(const std::vector<
 }
 
 void InteractionController::OnSwipeWorldDelta(Vec2 delta) {
-    if (std::abs(delta.x) > _minimumSwipeDistance && std::abs(delta.y) < _maximumScrollDistanceForSwipe)
+    if (std::abs(delta.x) > m_minimumSwipeDistance && std::abs(delta.y) < m_maximumScrollDistanceForSwipe)
         UserSwiped.Raise(GetSwipeDirection(delta));
 }
 

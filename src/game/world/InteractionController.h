@@ -98,23 +98,23 @@ private:
     Task<> ShowNewCrankFloor();
     Task<> LerpScroll(Vec2 start, float targetY, float duration);
 
-    Ref<TinyDragCamera> _tinyDragCamera;
+    Ref<TinyDragCamera> m_tinyDragCamera;
     Ref<SwipeDetector> _fingerSwipe;
     Ref<OverworldDragCamera> _mapDragCamera;
     // Empty for every layer.
-    std::vector<std::string> _interactableLayers;
+    std::vector<std::string> m_interactableLayers;
     Ref<Button> _overworldButton;
     Ref<ConstrainCamera> _constrainController;
     Ref<CameraConstrainBounds> _constrainBounds;
-    float _minimumSwipeDistance = 0.6f;
-    float _maximumScrollDistanceForSwipe = 1;
+    float m_minimumSwipeDistance = 0.6f;
+    float m_maximumScrollDistanceForSwipe = 1;
 
     Ref<Camera> _mainCamera;
     float _restingZoom = 0;
     Tween _cameraZooming;
-    Ref<Interactable> _lastDownInteractable;
+    Ref<Interactable> m_lastDownInteractable;
     Ref<Location> _activeLocation;
-    bool _isInLab = false;
+    bool m_isInLab = false;
     bool _lastConstructedBuildingVisibility = false;
 };
 

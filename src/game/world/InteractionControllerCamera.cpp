@@ -67,7 +67,7 @@ void InteractionController::ResetZoom() {
 
 void InteractionController::SetDragMode(bool enabled, DragMode dragMode) {
     bool inLocation = enabled && dragMode == DragMode::Location;
-    _tinyDragCamera->SetEnabled(inLocation);
+    m_tinyDragCamera->SetEnabled(inLocation);
     _fingerSwipe->SetEnabled(inLocation);
     if (!enabled || inLocation) _mapDragCamera->SetEnabled(false);
 }
@@ -86,31 +86,31 @@ void InteractionController::OnActiveLocationChanged(Location* location) {
     if (_activeLocation && _activeLocation->PowerPlant)
         _activeLocation->PowerPlant->ViewportDimensionsChanged.Unsubscribe(this);
     _activeLocation = location;
-    OnLocalViewSwitchCompleted(_isInLab ? LocalView::Lab : LocalView::Plant);
+    OnLocalViewSwitchCompleted(m_isInLab ? LocalView::Lab : LocalView::Plant);
     location->PowerPlant->ViewportDimensionsChanged.Subscribe(this,
                                                               &InteractionController::OnViewportDimensionsChanged);
 }
 
 void InteractionController::OnViewportDimensionsChanged(const ViewportDimensions& dimensions) {
-    if (!_isInLab) SetViewPortDimensions(dimensions);
+    if (!m_isInLab) SetViewPortDimensions(dimensions);
 }
 
 void InteractionController::OnLocalViewSwitchCompleted(LocalView view) {
-    _isInLab = view == LocalView::Lab;
+    m_isInLab = view == LocalView::Lab;
     if (!_activeLocation || !_activeLocation->IsBound()) return;
-    SetViewPortDimensions(_isInLab ? ViewportDimensions{0, GetMaximumBottom()}
-                                   : _activeLocation->PowerPlant->GetViewportDimensions());
+    SetViewPortDimensions(m_isInLab ? ViewportDimensions{0, GetMaximumBottom()}
+                                    : _activeLocation->PowerPlant->GetViewportDimensions());
 }
 
 void InteractionController::SetViewPortDimensions(const ViewportDimensions& dimensions) {
-    _tinyDragCamera->SetMaximumTop(dimensions.TopHeight);
-    _tinyDragCamera->SetMaximumBottom(dimensions.BottomHeight);
+    m_tinyDragCamera->SetMaximumTop(dimensions.TopHeight);
+    m_tinyDragCamera->SetMaximumBottom(dimensions.BottomHeight);
 }
 
 float InteractionController::GetMaximumBottom() const {
     if (!_activeLocation || !_activeLocation->IsBound()) return 0;
-    return _isInLab ? _activeLocation->Lab->MaximumBottom
-                    : _activeLocation->PowerPlant->GetViewportDimensions().BottomHeight;
+    return m_isInLab ? _activeLocation->Lab->MaximumBottom
+                     : _activeLocation->PowerPlant->GetViewportDimensions().BottomHeight;
 }
 
 void InteractionController::ScrollToTop() {
@@ -147,7 +147,7 @@ void InteractionController::OnUpgradeClaimed(const UpgradeClaimedEventArgs& clai
 }
 
 Task<> InteractionController::ShowNewCrankFloor() {
-    if (_isInLab) {
+    if (m_isInLab) {
         MoveToCrank();
         co_await Seconds(1);
     }
