@@ -178,7 +178,7 @@ TEST_F(LocationTest, AnEventPrestigePaysNothingAndBeginsANewWindow) {
     EXPECT_EQ(Game().ClaimedPrestigePoints.Value(), 0);
     EXPECT_EQ(Game().HistoricalStats->PrestigeHistory.back().Amount, 50);
     EXPECT_EQ(Locations().GetEventLocationData(Festival()).PlayTimeLeft, TimeSpan::FromDays(2));
-    EXPECT_EQ(Here().PowerPlant->FuelManager->Bottles(), 4);
+    EXPECT_EQ(Here().PowerPlant->FuelManager->GetFuel(), 4);
 }
 
 TEST_F(LocationTest, ReversePrestigeGrowsDearerWithEachReset) {
