@@ -77,6 +77,7 @@ protected:
 private:
     using Layer = BuildingSpriteRendererByBuildingSpriteType;
 
+    static bool IsPlaying(const Animator* animator);
     const Layer* FindLayer(BuildingSpriteType type) const;
     const BuildingSpriteByBuildingSpriteType* FindChosenLook(BuildingSpriteType type) const;
     void SetTowerSprites();

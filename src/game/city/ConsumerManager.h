@@ -129,6 +129,7 @@ private:
     Ref<BuildingZone> GetZoneOfNextConsumer() const;
     Ref<ConsumerPrototype> ChoosePrototype(const BuildingZone& zone, ConsumerPrototype* candidate) const;
     Ref<Building> CreateBuilding(ConsumerPrototype* prototype, BuildingZone* zone = nullptr);
+    Ref<Building> CreateBuilding(ConsumerType type, BuildingZone* zone = nullptr);
     Ref<Building> CreateBuilding(const std::string& prototypeUID, BuildingZone* zone);
     void PayOneTimeBoosts(const ConsumerPrototype& prototype, Building& building);
     Task<> RunEmojiWave(Sprite sprite, std::string text, float particleDuration);
@@ -152,6 +153,8 @@ private:
     ResourceBoosts _consumerBoostsByResource;
     OrderedMap<int, AttributeBoosts> _consumerBoostsByZonesByAttribute;
     OrderedMap<int, ResourceBoosts> _consumerBoostsByZonesByResource;
+    // Every house asks for it several times a frame, so it is summed with the rewards.
+    float _productsPowerDemand = 0;
 };
 
 } // namespace zt

@@ -66,7 +66,7 @@ public:
     Sprite UIIcon;
 
 private:
-    mutable OrderedMap<std::string, int> _spriteConfigIndexByKey;
+    mutable OrderedMap<int64_t, int> _spriteConfigIndexByKey;
 };
 
 } // namespace zt
