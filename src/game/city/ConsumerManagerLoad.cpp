@@ -64,9 +64,8 @@ std::vector<Ref<Invention>> ConsumerManager::GetAppliances() const {
 }
 
 float ConsumerManager::GetProductsUsageFactor() const {
-    BigDouble reward = ScientistManager::Instance()->GetScientistsReward(ScientistBonus::IncreasedProductsUsage,
-                                                                         _location->LocationAsset);
-    return std::max(1.f, reward.ToFloat());
+    return std::max(
+        1.f, ScientistManager::Instance()->GetScientistsReward(ScientistBonus::IncreasedProductsUsage, _location));
 }
 
 void ConsumerManager::OnScientistChanged(const Scientist* scientist) {

@@ -17,7 +17,7 @@ void DayCycle::Update() {
     const GameClock& clock = *GameManager::Instance()->GameClock;
     DateTime now = clock.GetGameTime();
     // The clock moves a minute at a time; the sun glides between.
-    _secondsSinceTick = now.Ticks() == _shownTick ? _secondsSinceTick + Time::DeltaTime() : 0;
+    _secondsSinceTick = now.Ticks() == _shownTick ? _secondsSinceTick + Time::Delta() : 0;
     _shownTick = now.Ticks();
     float minutes = static_cast<float>(now.Hour() * 60 + now.Minute());
     minutes += Clamp01(_secondsSinceTick / clock.SecondsPerGameSecond);
