@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SharedRecords.h"
+#include "game/economy/BoostSummary.h"
 #include "game/inventory/FactorySavedProperties.h"
 
 namespace zt {
@@ -8,7 +9,6 @@ namespace zt {
 class FactoryInjectionSettings;
 class InventoryItemPrototype;
 class ZTTag;
-struct Boost;
 struct SpawnerSettings;
 
 // Products per second.
@@ -91,10 +91,12 @@ private:
     void OnDayChanged();
     void NotifyState(ZTResourceTypes resource);
     void NotifyAllOfReset();
+    // Of the inventions with the spawner's tags, and of the worn items.
+    BoostSummary GetSpawnerBoosts(BoostAttribute attribute, ZTResourceTypes resource) const;
     void RollItemDrops(ZTResourceTypes resource);
     void ResetSpawnCost(ZTResourceTypes resource, const std::string& price);
 
-    std::shared_ptr<FactorySavedProperties> _factorySavedProperties;
+    std::shared_ptr<FactorySavedProperties> _factorySavedProperties = std::make_shared<FactorySavedProperties>();
     Ref<Location> _location;
     OrderedMap<ZTResourceTypes, std::vector<Ref<ZTTag>>> _tagsPerResourceType;
     OrderedMap<ZTResourceTypes, const SpawnerSettings*> _spawnerSettingsByResourceType;

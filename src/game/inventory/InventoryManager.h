@@ -17,7 +17,8 @@ public:
     Ref<InventoryItemPrototype> GetItemPrototypeByID(const std::string& id) const;
     Ref<ICharacter> GetCharacterByID(const std::string& id) const;
 
-    void AddItem(const InventoryItem& item);
+    // False if an equal item is there already.
+    bool AddItem(const InventoryItem& item);
     bool DestroyItem(InventoryItem item);
     void RemoveAllItems();
 
@@ -46,7 +47,6 @@ private:
     void OnPremiumUnlockableChanged(const PremiumUnlockableAsset* asset);
     void UpdateBoostSummaryForLocation(int locationID);
     void UpdateBoostsSummaryForAllLocations();
-    void UpdateScientistWearers();
 
     std::vector<Ref<InventoryItemPrototype>> _inventoryItemPrototypes;
     ItemSet _allItemInstances;

@@ -46,6 +46,8 @@ public:
     std::string GetRewardDescription(const Invention* invention, const RewardDescriptionSettings& settings) const;
     std::string GetRewardDescription(const Invention* invention, std::optional<int> levelToUpgrade = {}) const;
 
+    BigDouble GetProductCashPerSecond(const Invention* product, int level) const;
+
     void SayPowerWarning(const Scientist& speaker) const;
 
     Ref<zt::Lab> Lab;

@@ -1,0 +1,44 @@
+#include "game/lab/AutoVialCollector.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Animator.h"
+#include "game/economy/InventionsManager.h"
+#include "game/economy/Location.h"
+#include "game/lab/Lab.h"
+#include "game/lab/LabManager.h"
+#include "game/lab/LiquidLevel.h"
+#include "game/lab/VialCollector.h"
+
+namespace zt {
+
+void AutoVialCollector::Describe(Fields& fields) {
+    FIELDS(_vialCollector, m_animator, m_bottleLiquid, m_timeLeftLabel);
+}
+
+void AutoVialCollector::Initialize(Location* location, Lab* lab) {
+    _lab = lab;
+    m_isUnlocked.Changed.Subscribe(this, [this](bool unlocked) { m_animator->SetBool("IsActive", unlocked); });
+    SetLiquidLevel(m_bottleLiquid->material, 0);
+
+    Ref<InventionsManager> inventions = InventionsManager::Instance();
+    m_isUnlocked.Set(inventions->IsPlantUpgradeActive(PlantUpgrades::AutoVialCollector, UpgradeScope::Either,
+                                                      location->LocationAsset));
+    for (PlantUpgrades upgrade : {PlantUpgrades::AutoVialCollector, PlantUpgrades::AutoVialCollectorGrease}) {
+        inventions->SubscribeToPlantUpgrades(upgrade, this, [this] { m_isUnlocked.Set(true); });
+    }
+}
+
+void AutoVialCollector::Update() {
+    if (!m_isUnlocked.Value()) return;
+    const float rate = _lab->LabManager->GetAutoVialCollectionRate();
+    if (_collectionProgression < 1) {
+        _collectionProgression += rate * Time::Delta();
+    } else {
+        _vialCollector->Collect(1);
+        _collectionProgression = 0;
+    }
+    SetLiquidLevel(m_bottleLiquid->material, _collectionProgression);
+    m_timeLeftLabel->SetText(Format("+{0}/m", ToText(rate * 60, "F1")));
+}
+
+} // namespace zt
