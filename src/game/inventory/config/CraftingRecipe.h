@@ -13,7 +13,7 @@ struct ItemAndAmountPair {
     void Describe(Fields& fields);
     bool operator==(const ItemAndAmountPair& other) const { return Item == other.Item && Amount == other.Amount; }
 
-    Ref<InventoryItemPrototype> Item;
+    Ref<const InventoryItemPrototype> Item;
     int Amount = 0;
 };
 

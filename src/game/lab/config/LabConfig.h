@@ -13,7 +13,7 @@ public:
 
     // Watts.
     float StartingLabResearchPower = 0;
-    uint64_t StartingMaxVials = 0;
+    int64_t StartingMaxVials = 0;
     std::vector<MenuTypeToPrefab> MenuTypesToPrefabs;
     // When there are any, the staff menu lists exactly these.
     std::vector<Ref<ScientistPrototype>> ExclusiveScientistsOnly;

@@ -9,6 +9,7 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/InventionsManager.h"
+#include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/world/InteractionController.h"

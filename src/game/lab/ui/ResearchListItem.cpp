@@ -10,6 +10,7 @@
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
 #include "game/economy/UpgradesNotificationService.h"
+#include "game/economy/config/InventionPrototype.h"
 #include "game/economy/config/LocationAsset.h"
 #include "game/hud/TMPTags.h"
 #include "game/hud/ui/SideNotification.h"

@@ -16,6 +16,8 @@ void ResearchMenu::Describe(Fields& fields) {
     FIELDS(m_researchListItemPrefab, m_scientistListWrapper, m_inventionType, _menu);
 }
 
+void ResearchMenu::Initialize(Location* location) { _location = location; }
+
 void ResearchMenu::Awake() { TransformExtensions::DestroyAllChildren(m_scientistListWrapper); }
 
 void ResearchMenu::Start() {

@@ -19,7 +19,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void Initialize(Location* location) override { _location = location; }
+    void Initialize(Location* location) override;
     InventionType GetInventionType() const { return m_inventionType; }
     // Adds the missing rows of the inventions with one of the tags; without tags, of those that have none.
     void PopulateList(const Tags& tags);

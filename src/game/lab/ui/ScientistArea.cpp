@@ -42,7 +42,7 @@ void ScientistArea::UpdateState() {
 void ScientistArea::SetFightState() {
     const AbilityPrototype* ability = AssignedScientist->RelatedAbility;
     if (!ability ||
-        (ability->PlantUpgrade != PlantUpgrades::IlvarVarnock && ability->PlantUpgrade != PlantUpgrades::DovrinMorvik))
+        (ability->UpgradeType != PlantUpgrades::IlvarVarnock && ability->UpgradeType != PlantUpgrades::DovrinMorvik))
         return;
     SetActive(!ScientistManager::Instance()->IsVarnockMorvikFightActive(_scientist->CurrentLocationID()) &&
               ShouldShow());

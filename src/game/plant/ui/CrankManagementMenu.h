@@ -22,7 +22,7 @@ public:
     void OpenMenu(const std::any& param = {}) override;
     void CloseMenu() override;
     // Opens on a muscle that could use the item, and soon after opens the inventory for that slot.
-    void OpenMuscleToEquipMenu(InventoryItemPrototype* item);
+    void OpenMuscleToEquipMenu(const InventoryItemPrototype* item);
     void HireMuscle();
     void UpgradeMuscle();
 
