@@ -31,8 +31,8 @@ void RegisterPlantTypes(TypeRegistry& types) {
     types.Add<PowerSourcePrototype, CrankSettings, MusclesConfig, MusclePrototype>();
     types.Add<WorkersManager, GlobalFuelManager, CrankPlant, CrankEnergyManager, CrankTurbine, Crank, MuscleArea,
               LockedTurbine, LockedWall>();
-    types.Add<Gauge, TurbineProgressBar, DecorationComponent, BrokenComponent, MachineLight, Gramophone, MuscleRig,
-              AnimationEventsManager, DoroziIdleState, DoroziIdleDrinkingState>();
+    types.Add<Gauge, TurbineProgressBar, DecorationComponent, TierSprites, BrokenComponent, MachineLight, Gramophone,
+              MuscleRig, AnimationEventsManager, DoroziIdleState, DoroziIdleDrinkingState>();
     types.Add<BuyModeToggle, CrankEnergyMenu, CrankManagementMenu, IdleReportPopup>();
 
     types.AddSaved<CrankJuiceSavedProperties>("CrankJuiceSavedProperties");

@@ -21,6 +21,11 @@ void DecorationComponent::OnTier(int tier) {
     if (_replaceSprite) _spriteRenderer->sprite = isActivated ? _activatedSprite : _baseSprite;
 }
 
+void TierSprites::OnTier(int tier) {
+    GetComponent<SpriteRenderer>()->sprite =
+        At(_spritesByTier, std::min(tier, static_cast<int>(_spritesByTier.size()) - 1));
+}
+
 void BrokenComponent::Awake() { m_animator = GetComponent<Animator>(); }
 
 void BrokenComponent::OnTier(int tier) { m_animator->SetBool("ShouldHide", tier >= _triggerTier); }

@@ -31,6 +31,16 @@ private:
     Sprite _baseSprite;
 };
 
+// Gives its object's renderer a picture for each tier; the last serves all above.
+class TierSprites : public Component, public ITierComponent {
+public:
+    void Describe(Fields& fields) override { FIELDS(_spritesByTier); }
+    void OnTier(int tier) override;
+
+private:
+    std::vector<Sprite> _spritesByTier;
+};
+
 // Wear and tear that goes away from a tier on.
 class BrokenComponent : public Component, public ITierComponent {
 public:
