@@ -147,21 +147,21 @@ void CrankManagementMenu::UpgradeMuscle() {
     AudioManager::Instance()->PlayAudioAsset(muscle->GetCheerClip());
 }
 
-void CrankManagementMenu::OpenMuscleToEquipMenu(InventoryItemPrototype* item) {
+void CrankManagementMenu::OpenMuscleToEquipMenu(const InventoryItemPrototype* item) {
     const auto& turbines = _location->PowerPlant->ActiveTurbines;
     auto* lacking = FindIf(turbines, [&](const Ref<PowerSourceElement>& turbine) {
         Ref<IWorker> muscle = turbine.As<CrankTurbine>()->AssignedMuscle();
         return muscle && !InventoryManager::Instance()->GetEquippedItem(item->ItemType, muscle.Get());
     });
     OpenMenu((lacking ? *lacking : At(turbines, 0)).As<CrankTurbine>());
-    StartRoutine(ClickSlotShortly(item));
+    StartRoutine(ClickSlotShortly(item->ItemType));
 }
 
-Task<> CrankManagementMenu::ClickSlotShortly(Ref<InventoryItemPrototype> item) {
+Task<> CrankManagementMenu::ClickSlotShortly(InventoryItemType type) {
     co_await Seconds(0.5);
     // Without a muscle the slots belong to nobody.
     if (!m_associatedTurbine || !m_associatedTurbine->AssignedMuscle()) co_return;
-    auto fits = [&](const Ref<InventoryItemSlot>& slot) { return slot->GetInventoryItemType() == item->ItemType; };
+    auto fits = [&](const Ref<InventoryItemSlot>& slot) { return slot->GetInventoryItemType() == type; };
     if (auto* slot = FindIf(_inventorySlots, fits)) (*slot)->OnClick();
 }
 

@@ -11,6 +11,7 @@ class InventoryItemPrototype;
 class InventoryItemSlot;
 class Location;
 class MusclesConfig;
+enum class InventoryItemType;
 
 // Hires, upgrades and equips the muscle of one turbine.
 class CrankManagementMenu : public UIMenu {
@@ -30,7 +31,7 @@ private:
     using Animations = std::vector<Ref<AnimationSequencer>>;
 
     void ListenTo(IWorker* muscle);
-    Task<> ClickSlotShortly(Ref<InventoryItemPrototype> item);
+    Task<> ClickSlotShortly(InventoryItemType type);
     void UpdateState();
     void UpdateSliderState(int level);
     void SetMuscleSkin();
