@@ -2,6 +2,7 @@
 #include "game/GameTypes.h"
 #include "game/core/Analytics.h"
 #include "game/core/CollisionTriggerHelper.h"
+#include "game/core/DebugITierComponent.h"
 #include "game/core/DynamicEnumSelector.h"
 #include "game/core/FacebookService.h"
 #include "game/core/GameClock.h"
@@ -58,13 +59,15 @@ void RegisterCoreTypes(TypeRegistry& types) {
               SplashScreen>();
     types.Add<FocusArea, MainCanvas, MessagePromptPopup, TermsAndPrivacyPopup, UIManager, UIMenu, UIMenuHelper,
               UIMenuToggle, UITab>();
-    types.Add<CollisionTriggerHelper, DynamicEnumSelector>();
+    types.Add<CollisionTriggerHelper, DebugITierComponent, DynamicEnumSelector>();
     types.AddSaved<GameFeaturesSavedProperites>("GameFeaturesSavedProperites");
     types.AddEnum<MenuType>();
 
     RegisterFeatureOperations(types);
     RegisterMenuOperations(types);
     types.Operation("MoveToMorning", &GameClock::MoveToMorning);
+    types.Operation("IncreaseTier", &DebugITierComponent::IncreaseTier);
+    types.Operation("ResetTier", &DebugITierComponent::ResetTier);
     types.Operation("OpenTerms", &SupportSettings::OpenTerms);
     types.Operation("OpenPrivacy", &SupportSettings::OpenPrivacy);
 }
