@@ -48,6 +48,11 @@ void CrankTurbine::Initialize(Location* location, PowerPlant* powerPlant, int in
     if (Ref<IWorker> worker = powerPlant->WorkerManager->GetWorkerByTurbineIndex(location->LocationAsset, index))
         SetMuscle(worker);
 
+    // A prestige may dismiss the muscles and leave the turbines alone.
+    powerPlant->WorkerManager->WorkerHired.Subscribe(this, [this](int, IWorker* hired) {
+        if (!hired && !m_assignedMuscle) SetMuscle(nullptr);
+    });
+
     if (index != 0) return;
     _guideManager = GuideManager::Instance();
     _guideManager->Register(GuideElements::CrankWheel, m_CTAAnimator);
