@@ -16,6 +16,7 @@
 #include "game/lab/ScientistManager.h"
 #include "game/plant/PowerPlant.h"
 #include "game/progression/FortificationManager.h"
+#include "game/progression/PrestigeRate.h"
 #include "game/progression/RewardPresentation.h"
 #include "game/progression/config/MilestonePrototype.h"
 #include "game/progression/config/PrestigeResetSettings.h"
@@ -48,7 +49,11 @@ void MilestonesManager::Awake() {
     BuildingZone::ZoneUpgraded.Subscribe(this, &MilestonesManager::OnZoneChanged);
     BuildingZone::ZoneUnlocked.Subscribe(this, &MilestonesManager::OnZoneChanged);
     BuildingZone::ZoneReset.Subscribe(this, &MilestonesManager::OnZoneChanged);
-    Location::PrestigeCompleted.Subscribe(this, [this] { NotifyMilestoneSubscribers(MilestoneGoalType::ResetCount); });
+    Location::PrestigeCompleted.Subscribe(this, [this] {
+        NotifyMilestoneSubscribers(MilestoneGoalType::ResetCount);
+        // Inventions are reset without a claim, and a view must not go on offering a goal that is no longer met.
+        NotifyMilestoneSubscribers(MilestoneGoalType::InventionLevel);
+    });
 }
 
 void MilestonesManager::Start() {
@@ -184,7 +189,8 @@ std::string MilestonesManager::GetGoalText(const MilestonePrototype* milestone, 
 }
 
 std::string MilestonesManager::GetRewardString(const MilestonePrototype* milestone) {
-    return Format(milestone->RewardType == RewardType::PrestigeMultiplier ? "+{0}" : "{0}", milestone->RewardAmount);
+    if (milestone->RewardType != RewardType::PrestigeMultiplier) return milestone->RewardAmount.ToString();
+    return Format("+{0}", FormatPrestigeRate(milestone->RewardAmount));
 }
 
 void MilestonesManager::OnActiveLocationChanged(Location* location) {

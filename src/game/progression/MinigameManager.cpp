@@ -64,7 +64,7 @@ bool MinigameManager::IsMetricReached(const Goal& goal) {
     case GoalMetric::Money: return location->GetCurrentMoney() >= goal.Value;
     case GoalMetric::ResearchPoints: return location->ResearchPoints() >= goal.Value;
     case GoalMetric::Residents:
-        return BigDouble(location->PowerPlant->ConsumerManager->Consumers().size()) >= goal.Value;
+        return BigDouble(location->PowerPlant->ConsumerManager->GetConsumers().size()) >= goal.Value;
     case GoalMetric::UnclaimedPrestigePoints: return location->UnclaimedPrestigePoints.Value() >= goal.Value;
     default:
         throw Error(

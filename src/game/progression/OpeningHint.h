@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Prelude.h"
+#include "game/core/Observable.h"
+
+namespace zt {
+
+// One step of the opening, between two feature flags: when the first is unlocked, a line says how to earn the second.
+// The flags are saved, so a returning player carries on from the same step and hears nothing of the earlier ones.
+class OpeningHint : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Also when a later session finds the player at this step.
+    Event<> Began;
+
+private:
+    void Start() override;
+    Task<> Follow();
+    void Begin(bool speak);
+    static Observable<bool>& Flag(const std::string& name);
+
+    // Empty for the first step.
+    std::string _after;
+    std::string _until;
+    std::string _line;
+    // Says the line in a later session too: for a step that has no task widget.
+    bool _remind = false;
+};
+
+} // namespace zt
