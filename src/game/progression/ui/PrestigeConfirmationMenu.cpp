@@ -51,7 +51,7 @@ void PrestigeConfirmationMenu::OpenMenu(const std::any& param) {
 void PrestigeConfirmationMenu::LoadAd() {
     DropAd();
     AdmobService::Instance()->LoadRewardedAd(
-        this, AdPlacement::Prestige,
+        AdPlacement::Prestige, this,
         [this](RewardedAdPtr ad, std::optional<ServiceError> error) { OnAdLoaded(std::move(ad), std::move(error)); });
 }
 

@@ -180,7 +180,7 @@ void TriviaMenu::LoadAd() {
     if (SkipsAds()) return;
     if (_tryAgainAd) std::exchange(_tryAgainAd, nullptr)->Destroy();
     AdmobService::Instance()->LoadRewardedAd(
-        this, AdPlacement::TriviaTryAgain,
+        AdPlacement::TriviaTryAgain, this,
         [this](RewardedAdPtr ad, std::optional<ServiceError>) { OnAdLoaded(std::move(ad)); });
 }
 
