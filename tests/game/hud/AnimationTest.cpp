@@ -48,6 +48,7 @@ TEST_F(HudAnimationTest, AHeldButtonRepeatsOnlyWhileItIsUsable) {
 
 TEST_F(HudAnimationTest, LerpsEndExactlyWhereTheyShould) {
     auto panel = OnCanvas<Panel>(R"(<Panel size="100"/>)");
+    RunFrames();
     panel->StartRoutine(AnimationUtils::LerpMaterial(panel, "_Glow", 0, 0.5f, 0.2f, true));
     panel->StartRoutine(
         AnimationUtils::LerpSetSizeWithCurrentAnchorsCoroutine(&panel->GetObject(), Axis::Vertical, 333, 0.21f));
