@@ -9,7 +9,8 @@ namespace zt {
 // The roster of every scientist, across all locations.
 class ScientistManager : public Singleton<ScientistManager> {
 public:
-    // The prototype UIDs of the two rivals.
+    // The prototype UIDs that code relies on: the first scientist, and the two rivals.
+    static constexpr char DUDEZ_UID[] = "0d6a3f9c41e7485db2907c5e13f8a4b6";
     static constexpr char VARNOCK_UID[] = "5f1c7e02a9d34b6c8e47b1d09a63c2f8";
     static constexpr char MORVIK_UID[] = "b83e49d7106f42a5bc2d7e58f4a1906d";
 
