@@ -32,7 +32,8 @@ void BuildingSpriteRendererByBuildingSpriteType::Describe(Fields& fields) {
 
 void Building::Describe(Fields& fields) {
     FIELDS(m_buildingProtype, m_animator, _characterAnimator, m_emojiBubble, m_emojisConfig, _emojiAnimator,
-           m_particleSystem, _productionParticles, _light2D, _minimumIntensity, _hasEmoji, _spriteRenderersByType);
+           m_particleSystem, _productionParticles, _light2D, _roof, _minimumIntensity, _hasEmoji,
+           _spriteRenderersByType);
 }
 
 bool Building::IsPlaying(const Animator* animator) {
@@ -80,6 +81,7 @@ void Building::SetSprites() {
         for (const BuildingSpriteByBuildingSpriteType& look : _chosenVariationConfig->SpritesByType)
             SetSpriteByType(look.BuildingSpriteType, look, {});
     }
+    if (_roof) _roof->SetLocalPosition({_roof->LocalPosition().x, GetSpriteSize().y});
     if (_zone && m_buildingProtype->PerspectiveType == ConsumerPerspectiveType::Tower) SetTowerSprites();
 }
 

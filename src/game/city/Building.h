@@ -96,6 +96,8 @@ private:
     Ref<ParticleSystem> m_particleSystem;
     Ref<ParticleSystem> _productionParticles;
     Ref<Light2D> _light2D;
+    // Optional; it is kept at the top of the base layer, for the bubble.
+    Ref<GameObject> _roof;
     float _minimumIntensity = 0;
     bool _hasEmoji = true;
     std::vector<Layer> _spriteRenderersByType;

@@ -18,6 +18,7 @@
 #include "game/city/ui/MoneyField.h"
 #include "game/city/ui/NewConsumerTaskWidget.h"
 #include "game/city/ui/ZTToggleButton.h"
+#include "game/city/ui/ZoneUpgradeHint.h"
 
 namespace zt {
 
@@ -26,7 +27,7 @@ void RegisterCityTypes(TypeRegistry& types) {
     types.Add<ConsumerAssetsManager, ConsumerManager, TownMap, BuildingZone, BuildingContainer, Building, Celestial,
               DayCycle, ZonePlannerHelper>();
     types.Add<AddConsumerMenu, NewConsumerTaskWidget, ConsumersField, MoneyField, ZTToggleButton, EmojiBubble,
-              EmojiSliderBubble, InventionAvailableIndicator>();
+              EmojiSliderBubble, InventionAvailableIndicator, ZoneUpgradeHint>();
 
     types.Operation("OnAnimationBuildingUpgradeSpriteSwitch", &Building::OnAnimationBuildingUpgradeSpriteSwitch);
     types.Operation("OnUnlockClick", &BuildingZone::OnUnlockClick);
