@@ -15,12 +15,14 @@ constexpr float STRENGTH = 0.45f;
 
 void Light2D::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    FIELDS(global, color, intensity, innerRadius, outerRadius, falloff, cookie);
+    FIELDS(global, nightOnly, color, intensity, innerRadius, outerRadius, falloff, cookie);
 }
 
 void Light2D::Draw(Painter& painter) {
     if (global) return;
-    Color glow = color.WithAlpha(Clamp01(color.a * intensity * STRENGTH));
+    float darkness = nightOnly ? InverseLerp(0.9f, 0.5f, painter.AmbientLight().g) : 1;
+    Color glow = color.WithAlpha(Clamp01(color.a * intensity * darkness * STRENGTH));
+    if (glow.a == 0) return;
     const Affine& toWorld = GetObject().LocalToWorld();
     if (cookie) {
         Vec2 size = cookie.Size() / Sprite::PIXELS_PER_UNIT, corner = -size * cookie.Pivot();

@@ -16,6 +16,8 @@ public:
     void Draw(Painter& painter) override;
 
     bool global = false;
+    // A point light that fades away as the global light nears full daylight.
+    bool nightOnly = false;
     Color color;
     float intensity = 1;
     float innerRadius = 0;
