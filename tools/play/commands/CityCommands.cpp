@@ -4,6 +4,7 @@
 #include "game/city/ConsumerManager.h"
 #include "game/city/TownMap.h"
 #include "game/city/config/ConsumerPrototype.h"
+#include "game/economy/GameManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
 #include "game/plant/PowerPlant.h"
@@ -54,10 +55,16 @@ void ExpectTown(const Line& line) {
     }
 }
 
+void SetHour(const Line& line) {
+    line.Game();
+    int64_t& tick = GameManager::Instance()->CurrentGameTick;
+    tick = DateTime(tick).Date().AddHours(line.Number(0)).Ticks();
+    line.Game().RunSeconds(0.6);
+}
+
 const CommandSet COMMANDS{
-    {"add-consumers COUNT [TYPE]", AddConsumers},
-    {"upgrade-zone ZONE", UpgradeZone},
-    {"expect-zone ZONE HOUSES FLOORS", ExpectZone},
+    {"set-hour HOUR", SetHour},           {"add-consumers COUNT [TYPE]", AddConsumers},
+    {"upgrade-zone ZONE", UpgradeZone},   {"expect-zone ZONE HOUSES FLOORS", ExpectZone},
     {"expect-town lit|dark", ExpectTown},
 };
 
