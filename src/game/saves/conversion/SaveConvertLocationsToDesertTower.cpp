@@ -58,6 +58,8 @@ V05::ConsumerManagerSavedProperties SaveConvertLocationsToDesertTower::SpreadCon
         if (!zone.IsUnlocked) break;
         zone.Consumers.push_back({CONSUMER_PROTOTYPE});
     }
+    // An empty entry would read back as a locked zone 0; a zone that is left out stays as it starts.
+    std::erase_if(town.BuildingZones, [](const auto& zone) { return !zone; });
     return town;
 }
 

@@ -127,7 +127,6 @@ struct BuildingZoneSavedProperties : OnlyCrankPlant::BuildingZoneSavedProperties
 struct ConsumerManagerSavedProperties {
     void Describe(Fields& fields) { FIELDS(BuildingZones); }
     void Reset() { BuildingZones.clear(); }
-    // One entry for each zone of the location; none for a zone that was never saved.
     std::vector<std::optional<BuildingZoneSavedProperties>> BuildingZones;
 };
 
