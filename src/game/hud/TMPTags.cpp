@@ -3,6 +3,7 @@
 #include "game/core/RewardType.h"
 #include "game/economy/RequirementType.h"
 #include "game/economy/config/ZTResource.h"
+#include "game/progression/PrestigeRate.h"
 
 namespace zt {
 
@@ -50,7 +51,7 @@ std::string GetCostString(BigDouble cost, RequirementType costType) {
 std::string GetRewardString(BigDouble amount, RewardType rewardType) {
     const std::string& tag = RewardTypeSpriteTags().at(rewardType);
     if (rewardType == RewardType::PrestigeMultiplier)
-        return Format("<size=23>{0}</size>+{1} /<size=23>{2}</size>100", tag, amount, MONEY);
+        return Format("<size=23>{0}</size>+{1} /<size=23>{2}</size>100", tag, FormatPrestigeRate(amount), MONEY);
     return Format("<size=23>{0}</size>{1}", tag, amount);
 }
 
