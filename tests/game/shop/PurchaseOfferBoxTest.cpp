@@ -2,6 +2,7 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/economy/IUpgrade.h"
 #include "game/economy/InventionsManager.h"
+#include "game/saves/HistoricalStatsSavedProperties.h"
 #include "game/shop/ShopTest.h"
 #include "game/shop/ui/PurchaseOfferBox.h"
 
@@ -53,11 +54,12 @@ TEST_F(PurchaseOfferBoxTest, AConstantOfferIsGrantedEveryTime) {
 
 TEST_F(PurchaseOfferBoxTest, AFailedGrantIsRefunded) {
     Town().LoadMoney(1000);
+    // A boost cannot be logged for a location without a history.
+    GameManager::Instance()->HistoricalStats->LocationHistory.clear();
     for (const char* uid : {"always", "near"}) {
+        Offer(uid).RewardType = RewardType::Boost;
+        Offer(uid).OneTimeBoosts = Offer("trivia").OneTimeBoosts;
         ShowBox(uid);
-        // Without its resource the box could not show the offer either.
-        GameManager::Instance()->ResourceChanged.Clear();
-        Offer(uid).Resource = nullptr;
         _buy->Click();
         EXPECT_EQ(Town().GetCurrentMoney(), 1000);
         EXPECT_TRUE(WasLogged(std::string("Could not make purchase ") + uid));
