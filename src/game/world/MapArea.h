@@ -5,6 +5,7 @@
 namespace zt {
 
 class LocationAsset;
+struct MapLocationPopupData;
 
 // One location's area of the world map.
 class MapArea : public Component {
@@ -14,9 +15,14 @@ public:
 
     void Describe(Fields& fields) override;
     void OnGoToLocation();
+    // Shows the location in the panel, and a popup over the area.
+    void Select();
 
 private:
+    std::shared_ptr<MapLocationPopupData> PopupData();
+
     Ref<LocationAsset> _mapAreaSO;
+    Ref<GameObject> _popupAnchor;
 };
 
 } // namespace zt

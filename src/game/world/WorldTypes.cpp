@@ -14,6 +14,10 @@
 #include "game/world/envirometer/EnvirometerService.h"
 #include "game/world/map/MapPopupsService.h"
 #include "game/world/map/PopupMapLocation.h"
+#include "game/world/map/WorldMap.h"
+#include "game/world/ui/EventTimerWidget.h"
+#include "game/world/ui/LocationNavigation.h"
+#include "game/world/ui/OverworldLocationMenu.h"
 
 namespace zt {
 
@@ -22,7 +26,8 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<TinyDragCamera, OverworldDragCamera, ConstrainCamera, CameraConstrainBounds, ParallaxComponent,
               LocationDependentSprite>();
     types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
-    types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked>();
+    types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked, WorldMap>();
+    types.Add<EventTimerWidget, LocationNavigation, OverworldLocationMenu>();
     types.Add<EnvirometerService>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
@@ -30,6 +35,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Operation("MoveToLab", &InteractionController::MoveToLab);
     types.Operation("MoveToCrank", &InteractionController::MoveToCrank);
     types.Operation("OnGoToLocation", &MapArea::OnGoToLocation);
+    types.Operation("Select", &MapArea::Select);
 }
 
 } // namespace zt
