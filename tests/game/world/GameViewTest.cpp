@@ -27,7 +27,7 @@ protected:
 
     // Writes its events into `_touches`, under its name.
     Ref<Interactable> Target(const std::string& name, Vec2 screenPoint) {
-        auto object = InstantiateText(R"(<Object><add.BoxCollider size="0.4"/><add.Interactable/></Object>)");
+        auto object = InstantiateText(R"(<Object size="0.4"><add.BoxCollider/><add.Interactable/></Object>)");
         object->SetPosition(Camera::Main()->ScreenToWorldPoint(screenPoint));
         auto target = object->GetComponent<Interactable>();
         auto record = [&](Event<>& event, const std::string& text) {
