@@ -33,7 +33,7 @@ void TownMap::CreateTowerZones() {
     m_zones.resize(asset.ConsumerZonesSettings.size());
     int housesBelow = 0;
     for (const ConsumerZoneSettings& settings : asset.ConsumerZonesSettings) {
-        Ref<GameObject> object = asset.ConsumerZonePrefab.Instantiate(&*_towerRoot);
+        Ref<GameObject> object = asset.ConsumerZonePrefab.Instantiate(_towerRoot ? &*_towerRoot : &GetObject());
         object->SetLocalPosition({0, TOWER_HOUSE_HEIGHT * static_cast<float>(housesBelow)});
         object->SetName(Format("Zone{0}", settings.ID));
         Ref<BuildingZone> zone = object->GetComponent<BuildingZone>();

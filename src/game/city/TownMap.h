@@ -50,6 +50,7 @@ private:
     void BindFixedZones();
     void OnUpgradeableZonesShowMe();
 
+    // The parent of a tower's zones; by default this object.
     Ref<GameObject> _towerRoot;
 
     Ref<Location> _location;
