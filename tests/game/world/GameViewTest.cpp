@@ -15,9 +15,9 @@ namespace zt {
 namespace {
 
 // In the sky, clear of the HUD and of everything that the location offers to tap.
-constexpr Vec2 LEFT{420, 1380};
-constexpr Vec2 RIGHT{660, 1380};
-constexpr Vec2 NOWHERE{540, 1380};
+constexpr Vec2 LEFT{420, 1530};
+constexpr Vec2 RIGHT{660, 1530};
+constexpr Vec2 NOWHERE{540, 1530};
 
 class GameViewTest : public EconomyTest {
 protected:
