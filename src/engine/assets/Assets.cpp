@@ -14,6 +14,8 @@ struct Catalogue {
     std::vector<std::unique_ptr<Asset>> assets;
     std::map<std::string, Asset*, std::less<>> byId;
     std::map<std::string, std::vector<Asset*>, std::less<>> byLabel;
+    // What each was read from, for the "$base" of assets that are loaded later.
+    std::map<std::string, Json> sources;
     // While files are being read, OnLoaded has to wait for all of them.
     bool loading = false;
 };
@@ -43,6 +45,7 @@ public:
         for (Entry& entry : _entries) Inherit(entry, 0);
         for (Entry& entry : _entries) Create(entry);
         for (Entry& entry : _entries) ReadRecord(entry.GetReader(), *entry.asset);
+        for (Entry& entry : _entries) catalogue.sources[entry.id] = std::move(entry.value);
         catalogue.loading = false;
         for (size_t i = first, end = catalogue.assets.size(); i < end; ++i) catalogue.assets[i]->OnLoaded();
     }
@@ -72,15 +75,22 @@ private:
 
     void Inherit(Entry& entry, size_t depth) {
         if (!entry.value.contains("$base")) return;
-        auto base =
-            std::ranges::find_if(_entries, [&](const Entry& other) { return entry.value["$base"] == other.id; });
-        if (base == _entries.end() || depth > _entries.size())
-            entry.GetReader().Fail("\"$base\" is unknown or circular");
-        Inherit(*base, depth + 1);
-        Json merged = base->value;
+        Json merged = BaseOf(entry, depth);
         merged.merge_patch(entry.value);
         merged.erase("$base");
         entry.value = std::move(merged);
+    }
+
+    const Json& BaseOf(const Entry& entry, size_t depth) {
+        const Json& baseId = entry.value["$base"];
+        for (const auto& [id, source] : TheCatalogue().sources) {
+            if (baseId == id) return source;
+        }
+        auto base = std::ranges::find_if(_entries, [&](const Entry& other) { return baseId == other.id; });
+        if (base == _entries.end() || depth > _entries.size())
+            entry.GetReader().Fail("\"$base\" is unknown or circular");
+        Inherit(*base, depth + 1);
+        return base->value;
     }
 
     void Create(Entry& entry) {
