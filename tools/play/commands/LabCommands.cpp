@@ -1,3 +1,5 @@
+#include "game/core/GameFeatures.h"
+#include "game/economy/GameManager.h"
 #include "game/inventory/InventoryManager.h"
 #include "play/Command.h"
 
@@ -20,7 +22,15 @@ void ExpectItems(const Line& line) {
         throw Error(Format("{0} are free and {1} worn", free, worn));
 }
 
+void Unlock(const Line& line) {
+    line.Game();
+    Observable<bool>* flag = GameManager::Instance()->GameFeatures->FindFlag(line.Word(0));
+    if (!flag) throw Error("no feature has that name");
+    flag->Set(true);
+}
+
 const CommandSet COMMANDS{
+    {"unlock FEATURE", Unlock},
     {"grant-item ITEM COUNT", GrantItem},
     {"expect-items ITEM FREE WORN", ExpectItems},
 };
