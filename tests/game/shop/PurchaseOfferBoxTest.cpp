@@ -31,7 +31,7 @@ TEST_F(PurchaseOfferBoxTest, FollowsTheBalanceAndChargesOnceEvenAfterBeingHidden
     Town().ResetMoney();
     ShowBox("near");
     EXPECT_FALSE(_buy->IsInteractable());
-    Town().IncreaseMoney(2000);
+    Town().ChangeResource(ZTResourceTypes::Cash, 2000);
     EXPECT_TRUE(_buy->IsInteractable());
 
     _box->SetActive(false);
