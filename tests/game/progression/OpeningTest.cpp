@@ -29,30 +29,28 @@ TEST_F(OpeningTest, GoalsCompleteInOrderAndAPeriodRestartsWhenItsMetricDrops) {
       {"$type": "Goal", "$id": "save-up", "GoalMetric": "Money", "Value": 100, "Period": 3},
       {"$type": "Goal", "$id": "one-house", "GoalMetric": "Residents", "Value": 1},
       {"$type": "MinigameConfig", "$id": "thrift", "m_primaryGoals": ["save-up", "one-house"]}])");
-    Ref<GameObject> scene = InstantiateText(R"(
+    Ref<GameObject> scene = InstantiateText(R"xml(
       <MissionManager m_taskWidgetPrefab="progression/TaskWidget" m_minigameManagers='[{"m_minigameConfig": "thrift",
-          "m_sequenceConnectors": [{"Goal": "save-up", "OnGoalCompleted": "Saved.SetActive(true)"
-}]
-}]'>
+          "m_sequenceConnectors": [{"Goal": "save-up", "OnGoalCompleted": "Saved.SetActive(true)"}]}]'>
         <Object name="Saved" active="false"/>
-      </MissionManager>)");
+      </MissionManager>)xml");
     GameManager::Instance()->Minigames.clear();
-Ref<MinigameConfig> thrift = Assets::Get<MinigameConfig>("thrift");
+    Ref<MinigameConfig> thrift = Assets::Get<MinigameConfig>("thrift");
 
-for (int money : {100, 99, 100}) {
-    Town().LoadMoney(money);
-    RunSeconds(1.9);
-}
-EXPECT_FALSE(scene->Find("Saved")->IsActiveSelf());
-EXPECT_TRUE(thrift->RuntimeIsActive());
-RunSeconds(1.5);
-EXPECT_TRUE(scene->Find("Saved")->IsActiveSelf());
-EXPECT_TRUE(thrift->RuntimeIsCompleted());
+    for (int money : {100, 99, 100}) {
+        Town().LoadMoney(money);
+        RunSeconds(1.9);
+    }
+    EXPECT_FALSE(scene->Find("Saved")->IsActiveSelf());
+    EXPECT_TRUE(thrift->RuntimeIsActive());
+    RunSeconds(1.5);
+    EXPECT_TRUE(scene->Find("Saved")->IsActiveSelf());
+    EXPECT_TRUE(thrift->RuntimeIsCompleted());
 
-Goal unsupported;
-unsupported.GoalMetric = GoalMetric::Turbines;
-EXPECT_EQ(ErrorOf([&] { MinigameManager::IsMetricReached(unsupported); }),
-          "Failure in checking if goal metric has reached. Turbines is unexpected.");
+    Goal unsupported;
+    unsupported.GoalMetric = GoalMetric::Turbines;
+    EXPECT_EQ(ErrorOf([&] { MinigameManager::IsMetricReached(unsupported); }),
+              "Failure in checking if goal metric has reached. Turbines is unexpected.");
 }
 
 TEST_F(OpeningTest, AReturningPlayerFindsOnlyTheCurrentTaskAndHearsNothing) {
