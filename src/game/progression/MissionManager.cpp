@@ -46,8 +46,10 @@ void MissionManager::InstantiateMinigame(MinigameManager& manager) {
 }
 
 MinigameManager* MissionManager::FindMinigameManager(const MinigameConfig* minigame) {
-    return FindIf(m_minigameManagers,
-                  [minigame](const MinigameManager& manager) { return manager.GetMinigameConfig() == minigame; });
+    for (const auto& manager : m_minigameManagers) {
+        if (manager->GetMinigameConfig() == minigame) return manager.get();
+    }
+    return nullptr;
 }
 
 // The registry calls its newest subscriber first, so subscribing backwards keeps the order of the lists.
@@ -60,8 +62,8 @@ void MissionManager::SubscribeMissions() {
 }
 
 void MissionManager::Update() {
-    for (MinigameManager& manager : m_minigameManagers) {
-        if (manager.CheckMinigame()) manager.FinishMinigame();
+    for (const auto& manager : m_minigameManagers) {
+        if (manager->CheckMinigame()) manager->FinishMinigame();
     }
 }
 

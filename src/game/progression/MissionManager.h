@@ -40,7 +40,8 @@ private:
 
     Ref<GameObject> m_tasksContainer;
     Prefab m_taskWidgetPrefab;
-    std::vector<MinigameManager> m_minigameManagers;
+    // By pointer, as a copy would lose its events.
+    std::vector<std::unique_ptr<MinigameManager>> m_minigameManagers;
     Ref<GameObject> m_dialogSystemController;
     std::vector<ActionsByPlantUpgrade> _actionsByPlantUpgrade;
     std::vector<ActionsByInvention> _actionsByInvention;

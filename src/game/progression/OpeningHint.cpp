@@ -3,9 +3,20 @@
 #include "game/core/GameFeatures.h"
 #include "game/core/ServicesBootstrapper.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/LocationEnums.h"
 #include "game/hud/DialogueService.h"
 
 namespace zt {
+namespace {
+
+constexpr int LINE_SECONDS = 8;
+constexpr double PAUSE_SECONDS = 0.4;
+
+struct LastLine {
+    double endsAt = 0;
+};
+
+} // namespace
 
 void OpeningHint::Describe(Fields& fields) { FIELDS(_after, _until, _line, _remind, Began); }
 
@@ -22,8 +33,17 @@ Task<> OpeningHint::Follow() {
 
 void OpeningHint::Begin(bool speak) {
     if (Flag(_until).Value()) return;
-    if (speak) DialogueService::Instance()->TryShowBasicMessage(_line);
+    if (speak) StartRoutine(Speak());
     Began.Raise();
+}
+
+// A line's timer closes the box even if another line is in it by then, so each waits out the one before.
+Task<> OpeningHint::Speak() {
+    double& freeAt = PerRun<LastLine>().endsAt;
+    co_await Until([&freeAt] { return Time::Elapsed() >= freeAt; });
+    if (Flag(_until).Value()) co_return;
+    freeAt = Time::Elapsed() + LINE_SECONDS + PAUSE_SECONDS;
+    DialogueService::Instance()->ShowDialogue(MAIN_LOCATION_ID, nullptr, _line, LINE_SECONDS);
 }
 
 Observable<bool>& OpeningHint::Flag(const std::string& name) {

@@ -18,6 +18,7 @@ private:
     void Start() override;
     Task<> Follow();
     void Begin(bool speak);
+    Task<> Speak();
     static Observable<bool>& Flag(const std::string& name);
 
     // Empty for the first step.
