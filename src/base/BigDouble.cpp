@@ -21,6 +21,18 @@ constexpr int64_t NEGLIGIBLE_GAP = 20;
 bool IsOrdinary(double value) { return value != 0 && std::isfinite(value); }
 long double PowerOfTen(long double exponent) { return std::pow(10.0L, exponent); }
 
+// Seventeen digits can come back from a mantissa a step or two off, which would change a save each time it is loaded.
+double NearestWithMantissa(double value, double mantissa) {
+    double below = value, above = value;
+    for (int step = 0; step <= 3 && std::isfinite(below) && std::isfinite(above); ++step) {
+        if (Decimal::Of(below).Mantissa() == mantissa) return below;
+        if (Decimal::Of(above).Mantissa() == mantissa) return above;
+        below = std::nextafter(below, -INFINITE);
+        above = std::nextafter(above, INFINITE);
+    }
+    return value;
+}
+
 } // namespace
 
 // Mantissa and exponent with spare precision, for work beyond the range of a double.
@@ -61,7 +73,7 @@ BigDouble BigDouble::FromParts(double mantissa, int64_t exponent) {
     if (!IsOrdinary(mantissa)) return mantissa;
     Decimal decimal = Decimal::Of(mantissa);
     decimal.exponent += std::clamp(exponent, -2 * MAX_EXPONENT, 2 * MAX_EXPONENT);
-    if (auto plain = decimal.ToDouble(); plain && std::isnormal(*plain)) return *plain;
+    if (auto plain = decimal.ToDouble(); plain && std::isnormal(*plain)) return NearestWithMantissa(*plain, mantissa);
     return Narrow({decimal.Mantissa(), decimal.exponent});
 }
 

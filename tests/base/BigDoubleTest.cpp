@@ -22,6 +22,16 @@ TEST(BigDouble, WholeNumbersStayExactThroughArithmeticAndParts) {
     }
 }
 
+TEST(BigDouble, PartsAreTheSameAfterARoundTrip) {
+    Random random(3);
+    for (int i = 0; i < 5000; ++i) {
+        BigDouble value = (random.NextDouble() - 0.5) * std::pow(10.0, random.Range(-30, 300));
+        BigDouble back = BigDouble::FromParts(value.Mantissa(), value.Exponent());
+        ASSERT_EQ(back.Mantissa(), value.Mantissa());
+        ASSERT_EQ(back.Exponent(), value.Exponent());
+    }
+}
+
 TEST(BigDouble, PartsAreNormalised) {
     BigDouble value = BigDouble::FromParts(-1234.5, 1000);
     EXPECT_EQ(value.Mantissa(), -1.2345);

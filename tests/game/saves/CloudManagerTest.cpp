@@ -21,7 +21,7 @@ protected:
 
     void SetUp() override {
         PlatformFixture::SetUp();
-        _cloud = InstantiateText("<CloudManager/>")->GetComponent<CloudManager>();
+        _cloud = InstantiateText(R"(<CloudManager _recorderProjectKey="key"/>)")->GetComponent<CloudManager>();
     }
 
     void Configure(PlatformSettings& settings) override {
