@@ -56,8 +56,8 @@ TEST_F(OpeningTest, GoalsCompleteInOrderAndAPeriodRestartsWhenItsMetricDrops) {
 TEST_F(OpeningTest, AReturningPlayerFindsOnlyTheCurrentTaskAndHearsNothing) {
     RunSeconds(3);
     EXPECT_TRUE(DialogueService::Instance()->IsShowing());
-    Features().UnlockAddNewConsumers();
     Features().UnlockCrankMuscle();
+    Features().UnlockAddNewConsumers();
     Restart();
     RunSeconds(3);
     EXPECT_FALSE(DialogueService::Instance()->IsShowing());

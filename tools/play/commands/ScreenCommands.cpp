@@ -35,16 +35,42 @@ bool IsReachable(const std::string& target) {
     }
 }
 
+bool IsThere(const Line& line) {
+    return line.Word(0).starts_with('"') ? Targets::IsTextVisible(line.Text(0)) : IsReachable(line.Word(0));
+}
+
+// None for what is no button, toggle or slider.
+Ref<Control> ControlAt(const std::string& target) {
+    GameObject* handler = PointerHandlerOf(RaycastInterface(Targets::Locate(target)));
+    return handler ? handler->GetComponent<Control>() : nullptr;
+}
+
+bool IsUsable(const Line& line) {
+    line.Game();
+    if (!IsThere(line)) return false;
+    Ref<Control> control = line.Word(0).starts_with('"') ? nullptr : ControlAt(line.Word(0));
+    return !control || control->AcceptsInput();
+}
+
+void When(const Line& line) {
+    if (IsUsable(line)) line.RunRest(1);
+}
+
+void RepeatUntil(const Line& line) {
+    for (int round = 0; !IsUsable(line); ++round) {
+        if (round >= line.Number(1)) throw Error("it did not appear in so many rounds");
+        line.RunRest(2);
+    }
+}
+
 void WaitFor(const Line& line) {
-    bool isText = line.Word(0).starts_with('"');
-    auto isThere = [&] { return isText ? Targets::IsTextVisible(line.Text(0)) : IsReachable(line.Word(0)); };
+    auto isThere = [&] { return IsThere(line); };
     if (!line.Game().RunUntil(isThere, line.Number(1, WAIT_FOR_SECONDS))) throw Error("it did not appear in time");
 }
 
 void ExpectEnabled(const Line& line, bool enabled) {
     line.Game();
-    GameObject* handler = PointerHandlerOf(RaycastInterface(Targets::Locate(line.Word(0))));
-    Ref<Control> control = handler ? handler->GetComponent<Control>() : nullptr;
+    Ref<Control> control = ControlAt(line.Word(0));
     if (!control) throw Error("it is no button, toggle or slider");
     if (control->AcceptsInput() != enabled) throw Error(enabled ? "it is disabled" : "it is enabled");
 }
@@ -72,6 +98,8 @@ const CommandSet COMMANDS{
     {"expect-enabled TARGET", [](const Line& line) { ExpectEnabled(line, true); }},
     {"expect-disabled TARGET", [](const Line& line) { ExpectEnabled(line, false); }},
     {"wait-for TARGET [SECONDS]", WaitFor},
+    {"when TARGET COMMAND...", When},
+    {"until TARGET ROUNDS COMMAND...", RepeatUntil},
     {"look", [](const Line& line) { line.Game(), std::puts(Targets::DescribeScreen().c_str()); }},
     {"screenshot FILE", [](const Line& line) { line.Game(), Renderer::Get().SaveScreenshot(line.Text(0)); }},
 };
