@@ -176,13 +176,13 @@ TEST_F(GameViewTest, TimeSuspendedDoesNotCountAgainstALoad) {
 }
 
 TEST_F(GameViewTest, AFailedLoadLogsItsCauseAndCrashes) {
-    Twin()->SceneAssetName = "Atlantis";
+    Locations().ActiveLocationChanged.Subscribe(this, [] { throw Error("The ferry sank"); });
     Controller().InvokeRequestMoveToLocation(Twin());
     RunSeconds(3);
     std::vector<Error> errors = TakeUncaughtErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].Message(), "Location Failed to Load!");
-    EXPECT_TRUE(WasLogged("Atlantis"));
+    EXPECT_TRUE(WasLogged("The ferry sank"));
     EXPECT_TRUE(Views().IsSwitchingView());
 }
 
