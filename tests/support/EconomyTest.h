@@ -10,7 +10,7 @@
 
 namespace zt {
 
-// The game with two more locations, copies of Crank Town, and a few upgrades whose numbers the tests rely on.
+// The game with three more locations, copies of Crank Town, and a few upgrades whose numbers the tests rely on.
 class EconomyTest : public GameTest {
 protected:
     static constexpr int TWIN_ID = 70;

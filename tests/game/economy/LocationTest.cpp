@@ -1,4 +1,5 @@
 #include "game/city/ConsumerManager.h"
+#include "game/city/config/ConsumerPrototype.h"
 #include "game/core/RewardType.h"
 #include "game/economy/LocationSavedProperties.h"
 #include "game/economy/ZTResourcesManager.h"
@@ -120,6 +121,37 @@ TEST_F(LocationTest, TheLaboratoryIsServedBeforeTheCity) {
     EXPECT_EQ(Here().RuntimeLoad().Total(), 30 + city);
     EXPECT_EQ(Here().GetPowerRatio(Factory, false), 1);
     EXPECT_EQ(Here().GetEarningsPerPower(BigDouble::NaN(), true, 1).GetResourceEarnings(Cash), 0);
+}
+
+TEST_F(LocationTest, TheFactoryComesBetweenAndProducesOnlyOverAnAbsence) {
+    using enum PowerConsumerType;
+    Enter(Assets::Get<LocationAsset>("test-works"));
+    Ref<Invention> press = Upgrade("press");
+    EXPECT_EQ(Here().ExtraPowerNeededForInventionUpgrade(press), 50);
+    Registry().ClaimUpgrade(press, Here().LocationAsset, 2);
+    EXPECT_EQ(Here().ExtraPowerNeededForInventionUpgrade(press), 100);
+
+    Here().Lab->LabManager->LabPower.Set({30, 30});
+    PowerBreakdown split = Here().GetAvailablePowerBreakdown(131, 1);
+    EXPECT_EQ(
+        Format("{0} {1} {2}", split.GetPowerByType(Lab), split.GetPowerByType(Factory), split.GetPowerByType(City)),
+        "30 100 1");
+    EXPECT_FALSE(Here().GetEarningsPerPower(131, false, 1).EarnedResources->contains(MachniopolisGreenProduct));
+    EarningsWrapper absence = Here().GetEarningsPerPower(1310, false, 10);
+    EXPECT_TRUE(absence.EarnedResources->contains(MachniopolisGreenProduct));
+    EXPECT_EQ(absence.EarnedResources->Keys().back(), Cash);
+
+    EXPECT_EQ(Here().GetSavedProperties()->LocationsSaveablesByType.Keys().at(0),
+              "Assets.Scripts.Lab.FactoryManager, Zentara, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+}
+
+TEST_F(LocationTest, ConsumersEarnTheirResourceByHowWellTheyArePowered) {
+    Ref<ConsumerPrototype> house = Town()->ConsumerZonesSettings[0].StartingAvailablePrototypes[0];
+    house->Boosts = {{.BoostedResourceTarget = ChristmasSantaPoints, .BaseFloatAmount = 4}};
+    Here().PowerPlant->ConsumerManager->AddConsumer(house);
+    BigDouble load = Here().GetLoadPerTick().Total();
+    EXPECT_EQ(Here().GetEarningsPerPower(load * 9, false, 1).GetResourceEarnings(ChristmasSantaPoints), 4);
+    EXPECT_EQ(Here().GetEarningsPerPower(load * 5, false, 10).GetResourceEarnings(ChristmasSantaPoints), 20);
 }
 
 TEST_F(LocationTest, AProductNeedsSparePowerForItsNextLevel) {

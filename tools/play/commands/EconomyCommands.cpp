@@ -61,6 +61,7 @@ void ExpectCamera(const Line& line) {
 
 const CommandSet COMMANDS{
     {"grant RESOURCE AMOUNT", Grant},
+    {"set-cash AMOUNT", [](const Line& line) { ActiveLocation(line).LoadMoney(BigDouble::Parse(line.Word(0))); }},
     {"claim-upgrade UID", Claim},
     {"travel LOCATION", Travel},
     {"expect-resource RESOURCE LEAST MOST", ExpectResource},
