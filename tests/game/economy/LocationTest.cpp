@@ -3,6 +3,7 @@
 #include "game/core/RewardType.h"
 #include "game/economy/LocationSavedProperties.h"
 #include "game/economy/ZTResourcesManager.h"
+#include "game/inventory/FactoryManager.h"
 #include "game/lab/Lab.h"
 #include "game/lab/LabManager.h"
 #include "game/plant/IFuelManager.h"
@@ -126,6 +127,7 @@ TEST_F(LocationTest, TheLaboratoryIsServedBeforeTheCity) {
 TEST_F(LocationTest, TheFactoryComesBetweenAndProducesOnlyOverAnAbsence) {
     using enum PowerConsumerType;
     Enter(Assets::Get<LocationAsset>("test-works"));
+    Here().GetSaveable<FactoryManager>()->GetOrCreateSpawnerSavedPropertiesByResourceType(MachniopolisGreenProduct);
     Ref<Invention> press = Upgrade("press");
     EXPECT_EQ(Here().ExtraPowerNeededForInventionUpgrade(press), 50);
     Registry().ClaimUpgrade(press, Here().LocationAsset, 2);
