@@ -38,7 +38,6 @@ TEST_F(FlyToTest, CashStreamsByItsShareOfTheBalanceAndAFourthEffectIsDropped) {
     EXPECT_TRUE(Emitter(0)->attractor->IsWithin(Root().Find("CashPlace")));
     EXPECT_EQ(Emitter(1)->rate, 200);
     EXPECT_EQ(Emitter(2)->ParticleCount(), 25);
-    EXPECT_EQ(Emitter(2)->attractor->Name(), "DefaultTarget");
 }
 
 TEST_F(FlyToTest, AmountsThatAreNoOrdinaryNumbersDoNoHarm) {

@@ -89,7 +89,7 @@ TEST_F(SettingsTest, ACloudSaveUploadsThePresentStateEvenBeforeTheFirstSave) {
     RunUntil([] { return MessagePromptPopup::Instance()->IsOpen(); }, 2);
     if (MessagePromptPopup::Instance()->IsOpen()) {
         RunSeconds(0.6);
-        MessagePromptPopup::Instance()->GetObject().Find("Yes")->GetComponent<Button>()->Click();
+        MessagePromptPopup::Instance()->GetObject().Find("PromptYes")->GetComponent<Button>()->Click();
     }
     EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->Nobels.Value() == 42; }));
 }

@@ -1,6 +1,10 @@
 #include "engine/storage/Desktop.h"
+#include "game/core/GameFeatures.h"
+#include "game/economy/GameManager.h"
+#include "game/economy/InventionsManager.h"
 #include "game/hud/AudioManager.h"
 #include "game/hud/config/MusicTrackAsset.h"
+#include "game/hud/ui/SideNotification.h"
 #include "play/Command.h"
 
 namespace zt {
@@ -37,7 +41,21 @@ void ExpectClipboard(const Line& line) {
     if (Desktop::LastCopiedText().empty()) throw Error("nothing was copied");
 }
 
+void UnlockFeature(const Line& line) {
+    line.Game();
+    Observable<bool>* flag = GameManager::Instance()->GameFeatures->FindFlag(line.Text(0));
+    if (!flag) throw Error("no such feature");
+    flag->Set(true);
+}
+
+void ShowCard(const Line& line) {
+    line.Game();
+    SideNotification::Instance()->Show(&*InventionsManager::Instance()->GetUpgradeByUUID(line.Text(0)));
+}
+
 const CommandSet COMMANDS{
+    {"set-feature FLAG", UnlockFeature},
+    {"show-card UID", ShowCard},
     {"expect-track UID", ExpectTrack},
     {"expect-pitch LOW HIGH", [](const Line& line) { ExpectBetween(line, Audio(line).Pitch(), 0); }},
     {"expect-volume Music|SoundFX LOW HIGH", ExpectVolume},
