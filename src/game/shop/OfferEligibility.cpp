@@ -32,11 +32,11 @@ bool CanShowAutoJuiceBuyer(const RuleContext& context) {
     return fuel.IdlePercentage < 0.8f || fuel.Seconds < 7200;
 }
 
-constexpr Rule<BoostAttribute> ELIGIBILITY_BY_ATTRIBUTE[] = {
+constexpr Rule<BoostAttribute> _eligibilityByAttr[] = {
     {BoostAttribute::ResetTrivia, CanShowResetTrivia},
     {BoostAttribute::ReduceLocationResetCost, CanShowLocationReset},
 };
-constexpr Rule<PlantUpgrades> ELIGIBILITY_BY_PLANT_UPGRADE[] = {
+constexpr Rule<PlantUpgrades> _eligibilityByPlantUpgrade[] = {
     {PlantUpgrades::AutoCrankJuiceBuyer, CanShowAutoJuiceBuyer}};
 
 template <class Table, class Key>
@@ -49,12 +49,11 @@ bool PassesRules(const Table& rules, Key key, const RuleContext& context) {
 
 bool CheckBasicRulesForHardOffers(const PurchaseOfferSettings& offer, const RuleContext& context) {
     if (offer.IsBoost()) {
-        return AllOf(Boost::GetBoostAttributesInBoostCollection(offer.OneTimeBoosts), [&](BoostAttribute attribute) {
-            return PassesRules(ELIGIBILITY_BY_ATTRIBUTE, attribute, context);
-        });
+        return AllOf(Boost::GetBoostAttributesInBoostCollection(offer.OneTimeBoosts),
+                     [&](BoostAttribute attribute) { return PassesRules(_eligibilityByAttr, attribute, context); });
     }
     if (offer.IsInventionProrotype()) {
-        return PassesRules(ELIGIBILITY_BY_PLANT_UPGRADE, offer.ResearchInvention->PlantUpgrade, context);
+        return PassesRules(_eligibilityByPlantUpgrade, offer.ResearchInvention->PlantUpgrade, context);
     }
     return offer.IsInventoryItem() || offer.IsZTResource();
 }

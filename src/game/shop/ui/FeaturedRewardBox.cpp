@@ -1,6 +1,5 @@
 #include "game/shop/ui/FeaturedRewardBox.h"
 
-#include "game/inventory/config/InventoryItemPrototype.h"
 #include "game/inventory/ui/RewardGrantedMenu.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/config/ShopSettings.h"
@@ -13,8 +12,8 @@ void FeaturedRewardBox::Describe(Fields& fields) {
 
 void FeaturedRewardBox::Start() {
     _button->Clicked.Subscribe(this, &FeaturedRewardBox::OnItemClick);
-    _item = GetClaimData().ItemPrototype;
-    _icon->SetSprite(_item->Icon);
+    _claimData = GetClaimData();
+    _icon->SetSprite(_claimData->ItemPrototype->Icon);
 }
 
 InventoryItemClaimData FeaturedRewardBox::GetClaimData() const {
@@ -25,6 +24,8 @@ InventoryItemClaimData FeaturedRewardBox::GetClaimData() const {
     return ShopManager::GetRewardForPurchaseOffer(_shopSettings, _iRewardShopOfferUID);
 }
 
-void FeaturedRewardBox::OnItemClick() { RewardGrantedMenu::Instance()->Open(_item, 1, false, true); }
+void FeaturedRewardBox::OnItemClick() {
+    RewardGrantedMenu::Instance()->Open(_claimData->ItemPrototype, 1, false, true);
+}
 
 } // namespace zt

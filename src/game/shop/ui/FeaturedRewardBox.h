@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "game/inventory/config/InventoryItemPrototype.h"
 
 namespace zt {
 
-class InventoryItemPrototype;
 class ShopSettings;
-struct InventoryItemClaimData;
 
 // A small tile that shows one item, and previews it when it is tapped.
 class FeaturedRewardBox : public Component {
@@ -27,7 +26,7 @@ private:
     std::string _iRewardShopOfferUID;
     Ref<Image> _icon;
     Ref<Button> _button;
-    Ref<InventoryItemPrototype> _item;
+    std::optional<InventoryItemClaimData> _claimData;
 };
 
 } // namespace zt
