@@ -1,4 +1,5 @@
 #include "CityTest.h"
+#include "engine/tween/SpeechBubble.h"
 #include "game/city/ui/AddConsumerMenu.h"
 
 namespace zt {
@@ -105,8 +106,8 @@ TEST_F(AddConsumerMenuTest, ASecondClickOnTheLastPlotBringsDoroziAndClosesTheMen
     Click("Build");
     EXPECT_EQ(refusals, 1);
     EXPECT_FALSE(Menu().IsOpen());
-    EXPECT_TRUE(AnyOf(Scenes::FindComponents<Label>(),
-                      [](const Ref<Label>& label) { return Contains(label->Text(), "we need to expand"); }));
+    EXPECT_TRUE(AnyOf(Scenes::FindComponents<SpeechBubble>(),
+                      [](const Ref<SpeechBubble>& bubble) { return Contains(bubble->Text(), "we need to expand"); }));
 }
 
 } // namespace zt

@@ -14,7 +14,7 @@ constexpr char CONSUMERS[] = R"({ "$type": "ConsumerPrototype", "$labels": ["Con
     "CostSettings": [{ "BaseCost": 40, "CostPower": 2, "FirstFree": true }],
     "Boosts": [{ "BoostAttribute": "ProductsPowerDemand", "BaseFloatAmount": 0.25 }] },
   { "$id": "test-forge", "$base": "consumer-workshop", "UID": "forge", "BaseLoad": 0, "CostSettings": [],
-    "Boosts": [{ "BoostAttribute": "SpinBoost", "BoostedResourceTarget": "Cash", "BaseFloatAmount": 2 },
+    "Boosts": [{ "BoostAttribute": "SpinBoost", "BaseFloatAmount": 2 },
                { "BoostedResourceTarget": "Research", "BaseFloatAmount": 3 }],
     "OneTimeBoosts": [{ "BoostedResourceTarget": "Research", "BaseFloatAmount": 7 }] },
   { "$id": "test-generator", "UID": "generator", "ConsumerType": "WindTurbine", "BaseLoad": 0,

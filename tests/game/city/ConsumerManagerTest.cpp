@@ -112,9 +112,12 @@ TEST_F(ConsumerManagerTest, RewardsGrowWithFloorsAndAreKeptByZone) {
 
     EXPECT_EQ(City().GetConsumerBoostByAttribute(BoostAttribute::SpinBoost).ApplyBoost(0), 4 + 2);
     EXPECT_EQ(City().GetConsumerBoostByResource(ZTResourceTypes::Research).ApplyBoost(0), 6 + 3);
-    EXPECT_TRUE(City().GetConsumerBoostByResource(ZTResourceTypes::Cash).BoostEntries.empty());
     EXPECT_EQ(City().GetAttributeConsumerBoostsByZone(1)->at(BoostAttribute::SpinBoost).ApplyBoost(0), 2);
     EXPECT_EQ(City().GetAttributeConsumerBoostsByZone(2), nullptr);
+
+    Kind("forge")->Boosts[0].BoostedResourceTarget = ZTResourceTypes::Cash;
+    City().SetConsumerRewards();
+    EXPECT_TRUE(City().GetConsumerBoostByResource(ZTResourceTypes::Cash).BoostEntries.empty());
 
     Kind("hut")->Boosts.emplace_back();
     EXPECT_EQ(ErrorOf([] { City().SetConsumerRewards(); }),
