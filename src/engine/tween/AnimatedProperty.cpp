@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Strings.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -51,6 +52,7 @@ PropertyAccess ColorOf(GameObject& object, Kind kind) {
     auto set = [](auto& renderer, Color color) { renderer.color = color; };
     if (auto graphic = object.GetComponent<Graphic>()) return AccessOf(graphic, &Graphic::GetColor, &Graphic::SetColor);
     if (auto sprite = object.GetComponent<SpriteRenderer>()) return AccessOf(sprite, &SpriteRenderer::color, set);
+    if (auto light = object.GetComponent<Light2D>()) return AccessOf(light, &Light2D::color, set);
     if (auto shape = object.GetComponent<ShapeRenderer>()) return AccessOf(shape, &ShapeRenderer::color, set);
     FailUnanimatable(object, kind);
 }

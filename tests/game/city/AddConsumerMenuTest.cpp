@@ -1,6 +1,7 @@
 #include "CityTest.h"
 #include "engine/tween/SpeechBubble.h"
 #include "game/city/ui/AddConsumerMenu.h"
+#include "game/hud/BarkService.h"
 
 namespace zt {
 
@@ -98,6 +99,7 @@ TEST_F(AddConsumerMenuTest, ASecondClickOnTheLastPlotBringsDoroziAndClosesTheMen
     Build("hut", 12);
     Here().LoadMoney(1e6);
     Open(WidgetMode::AddConsumer, 0);
+    BarkService::Instance()->SetBarkerTransform(&City().GetObject(), CharacterTypes::Dorozi);
     int refusals = 0;
     City().ExpansionAttemptFailed.Subscribe(this, [&] { ++refusals; });
 

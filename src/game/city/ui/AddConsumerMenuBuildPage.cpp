@@ -40,7 +40,7 @@ void AddConsumerMenu::SetNextConsumerState(const NextConsumer& next) {
 void AddConsumerMenu::ShowConsumerRewards(const ConsumerConstructionData& next) {
     const UISettings& settings = *GameManager::Instance()->UISettings;
     GameObject* group = _addConsumerRewardsLayoutGroup;
-    // The first child is the list's heading.
+    // The first child belongs to the layout.
     FitChildren(*group, _rewardFieldPrefab, 1);
 
     BigDouble perSecond = Location::GetCashEarningPerTickPerLoad(next.Load) * 2;
