@@ -2,6 +2,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/city/ZonePlannerHelper.h"
 #include "game/core/GameClock.h"
 #include "game/core/ZTColors.h"
 
@@ -76,6 +77,17 @@ TEST_F(BuildingTest, HousesCelebrateAnApplianceAndANewShop) {
     EXPECT_FALSE(Zone(0).Buildings[3]->GetObject().Find("Bubble")->IsActiveSelf());
     RunSeconds(3);
     EXPECT_FALSE(hut.GetObject().Find("Bubble")->IsActiveSelf());
+}
+
+TEST_F(BuildingTest, ThePlannerPreviewsSoManyHousesOfAZone) {
+    Ref<GameObject> plan = InstantiateText(R"(
+        <ZonePlannerHelper _location="crank-town" _buildingsToPopulate="1" _prototypeIndex="1">
+          <SpriteRenderer name="First"/><SpriteRenderer name="Second" sprite="icons/house"/>
+        </ZonePlannerHelper>)");
+    plan->GetComponent<ZonePlannerHelper>()->UpdateSprites();
+    EXPECT_EQ(plan->Find("First")->GetComponent<SpriteRenderer>()->sprite,
+              Kind("stall")->SpritesConfig[0].ConsumerVariations[0].SpritesByType[0].Sprite);
+    EXPECT_FALSE(plan->Find("Second")->GetComponent<SpriteRenderer>()->sprite);
 }
 
 TEST_F(BuildingTest, SunAndMoonFollowTheClock) {
