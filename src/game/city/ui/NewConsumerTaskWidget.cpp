@@ -39,6 +39,12 @@ void NewConsumerTaskWidget::Start() {
     }
     PurchasedItemsManager::Instance()->SubscribeToBoost(BoostAttribute::ChristmasPointsMultiplier, this,
                                                         &NewConsumerTaskWidget::OnPointsBoostBought);
+    // The menu doesn't block the game, so the player can leave the town with it open.
+    Ref<GameViewManager> views = GameViewManager::Instance();
+    views->TransitionOverworldStarted.Subscribe(this, [this] { _menu->CloseMenu(); });
+    views->LocalTransitionStarted.Subscribe(this, [this](LocalView view) {
+        if (view == LocalView::Lab) _menu->CloseMenu();
+    });
     ListenToMenu();
 }
 
