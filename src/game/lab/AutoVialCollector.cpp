@@ -21,9 +21,9 @@ void AutoVialCollector::Initialize(Location* location, Lab* lab) {
     SetLiquidLevel(m_bottleLiquid->material, 0);
 
     Ref<InventionsManager> inventions = InventionsManager::Instance();
-    m_isUnlocked.Set(inventions->IsPlantUpgradeActive(PlantUpgrades::AutoVialCollector, UpgradeScope::Either,
-                                                      location->LocationAsset));
     for (PlantUpgrades upgrade : {PlantUpgrades::AutoVialCollector, PlantUpgrades::AutoVialCollectorGrease}) {
+        if (inventions->IsPlantUpgradeActive(upgrade, UpgradeScope::Either, location->LocationAsset))
+            m_isUnlocked.Set(true);
         inventions->SubscribeToPlantUpgrades(upgrade, this, [this] { m_isUnlocked.Set(true); });
     }
 }

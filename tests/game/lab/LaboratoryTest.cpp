@@ -81,6 +81,13 @@ TEST_F(LaboratoryTest, TheAutomaticCollectorTakesOneVialACycle) {
     EXPECT_FLOAT_EQ(Figures().GetAutoVialCollectionRate(), 1);
 }
 
+TEST_F(LaboratoryTest, GreaseAloneStillRunsTheCollectorAfterARestart) {
+    Claim("collector-grease", 4);
+    Restart();
+    Vials().ApplyProgression(1);
+    EXPECT_TRUE(RunUntil([] { return Here().ResearchPoints() == 1; }));
+}
+
 TEST_F(LaboratoryTest, AnAbsenceIsSplitBetweenTheCollectorAndTheRack) {
     FixUsage(1000);
     EXPECT_EQ(After(100).ResearchPointsToGenerate, 10);

@@ -1,6 +1,8 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/GameFeatures.h"
 #include "game/economy/GameManager.h"
 #include "game/inventory/InventoryManager.h"
+#include "game/inventory/ui/RewardGrantedMenu.h"
 #include "play/Command.h"
 
 namespace zt {
@@ -10,6 +12,21 @@ namespace {
 void GrantItem(const Line& line) {
     line.Game();
     InventoryItem::CreateItem(Assets::Get<InventoryItemPrototype>(line.Word(0)), ToInt(line.Number(1)));
+}
+
+void ClaimItem(const Line& line) {
+    GrantItem(line);
+    RewardGrantedMenu::Instance()->Open(Assets::Get<InventoryItemPrototype>(line.Word(0)), line.Number(1), true, true);
+}
+
+void ExpectSkin(const Line& line) {
+    line.Game();
+    const Sprite skin = Sprite::FromText(line.Word(0));
+    auto shows = [&skin](Drawable* drawable) {
+        auto* renderer = dynamic_cast<SpriteRenderer*>(drawable);
+        return renderer && renderer->sprite == skin;
+    };
+    if (!AnyOf(DrawablesInOrder(), shows)) throw Error("nobody looks like that");
 }
 
 void ExpectItems(const Line& line) {
@@ -32,6 +49,8 @@ void Unlock(const Line& line) {
 const CommandSet COMMANDS{
     {"unlock FEATURE", Unlock},
     {"grant-item ITEM COUNT", GrantItem},
+    {"claim-item ITEM COUNT", ClaimItem},
+    {"expect-skin PICTURE", ExpectSkin},
     {"expect-items ITEM FREE WORN", ExpectItems},
 };
 
