@@ -18,7 +18,7 @@ protected:
             { "TargetResource": "MachniopolisGreenProduct", "Tags": ["test-tag"],
               "ItemsSpawnChance": [{ "Item": "test-coat", "BaseChance": 1 }, { "Item": "test-coat", "BaseChance": 1 },
                                    { "Item": "test-gown", "BaseChance": 0 }] } ] },
-          { "$type": "ApplianceInventionPrototype", "$id": "test-press", "$labels": ["Inventions"], "UID": "press",
+          { "$type": "ApplianceInventionPrototype", "$id": "test-lathe", "$labels": ["Inventions"], "UID": "lathe",
             "InventionType": "Factory", "Load": 100, "LoadIncreaseBaseFactor": 1, "Tags": ["test-tag"],
             "Boosts": [{ "BoostedResourceTarget": "MachniopolisGreenProduct", "BaseFloatAmount": 0.5 }],
             "InventionSettingsByLocations": [{ "LocationAsset": "crank-town", "LocationSettingsAsset": "test-endless" }] }
@@ -81,9 +81,9 @@ TEST_F(FactoryTest, ResetsCostMoreNobelsEachTimeUntilTheNextDay) {
 
 TEST_F(FactoryTest, PowerScalesInventionsButNotItems) {
     EXPECT_EQ(Factory().GetFactoryPowerDemand(), 0);
-    Claim("press", 3);
+    Claim("lathe", 3);
     EXPECT_EQ(Factory().GetFactoryPowerDemand(), 400);
-    EXPECT_EQ(Figures().GetRewardDescription(Upgrade("press")), "1.5/s -> 2/s\n");
+    EXPECT_EQ(Figures().GetRewardDescription(Upgrade("lathe")), "1.5/s -> 2/s\n");
     Wear("test-tray", Hire("dudez"));
     EXPECT_FLOAT_EQ(Factory().GetProductSpawnRate(GREEN, 0.5f), 1.75f);
     SpawnByHand(10);

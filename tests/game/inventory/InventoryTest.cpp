@@ -1,6 +1,8 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/inventory/ui/InventoryGridItem.h"
 #include "game/inventory/ui/InventoryItemSlot.h"
+#include "game/shop/PurchasedItemsManager.h"
+#include "game/shop/config/PremiumUnlockableAsset.h"
 #include "support/LabTest.h"
 
 namespace zt {
@@ -51,6 +53,17 @@ TEST_F(InventoryTest, AScientistsBoostedPowerSurvivesARestart) {
     Wear("test-coat", Hire("dudez"));
     Restart();
     EXPECT_EQ(Staff("dudez").MaxPower(), 2000);
+}
+
+TEST_F(InventoryTest, APremiumUnlockableGrantsItsItemsOnce) {
+    Game().IncreaseNobels(1e6);
+    ASSERT_TRUE(PurchasedItemsManager::Instance()->AttemptUnlock(
+        Assets::Get<PremiumUnlockableAsset>("unlockable-desert-skins")));
+    EXPECT_TRUE(Menu(MenuType::RewardGrantedMenu).IsOpen());
+    Restart();
+    const ItemsByPrototype owned = Inventory().GetAllItems().AvailableItems;
+    EXPECT_EQ(owned.at(Item("item-desert-garb")).size(), 6u);
+    EXPECT_EQ(owned.at(Item("item-desert-coat")).size(), 1u);
 }
 
 TEST_F(InventoryTest, ADamagedSaveLosesNothing) {

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/ZTTag.h"
 #include "game/inventory/ui/InventoryMenu.h"
 #include "game/lab/ui/LabManagementMenu.h"
@@ -44,6 +45,30 @@ TEST_F(LabMenusTest, TaggedInventionsAppearAfterAnEarlyClaimAndALateUnlock) {
     menu.OpenMenu();
     EXPECT_EQ(RowsOf(menu), (Names{"kettle", "samovar", "urn"})) << "by cost, with the finished one last";
     EXPECT_FALSE(menu.GetObject().Find("urn/Claim")->IsActiveSelf());
+}
+
+TEST_F(LabMenusTest, AFortifiedProductsResearchKeepsItsRoomThroughAPrestige) {
+    Registry().ClaimUpgrade(Upgrade<TreeClaimeable>("fortify-research-upgrades"));
+    Game().IncreaseClaimedPrestigePoints(1e6);
+    UIMenu& menu = Menu(MenuType::LabUpgradesMenu);
+    menu.OpenMenu();
+    Button& fortify = *menu.GetObject().Find("products-research/Fortify")->GetComponent<Button>();
+    const GameObject& room = *Here().Lab->GetObject().Find("ProductsRoom");
+    auto isLit = [&room] { return room.GetComponent<SpriteRenderer>()->material.GetFloat("_GreyscaleBlend") == 0; };
+    EXPECT_FALSE(fortify.IsInteractable()) << "the level has not been bought";
+
+    Claim("products-research");
+    EXPECT_TRUE(isLit());
+    Here().Prestige(false);
+    EXPECT_FALSE(isLit());
+
+    Claim("products-research");
+    menu.OpenMenu();
+    RunSeconds(0.6);
+    fortify.Click();
+    EXPECT_EQ(fortify.GetObject().Find("Label")->GetComponent<Label>()->Text(), "MAX");
+    Here().Prestige(false);
+    EXPECT_TRUE(isLit());
 }
 
 TEST_F(LabMenusTest, TheEquipFlowSkipsScientistsWhoAreNotHiredHere) {

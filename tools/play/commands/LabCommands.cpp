@@ -21,10 +21,10 @@ void ClaimItem(const Line& line) {
 
 void ExpectSkin(const Line& line) {
     line.Game();
-    const Sprite skin = Sprite::FromText(line.Word(0));
+    const std::string skin = line.Word(0);
     auto shows = [&skin](Drawable* drawable) {
         auto* renderer = dynamic_cast<SpriteRenderer*>(drawable);
-        return renderer && renderer->sprite == skin;
+        return renderer && renderer->sprite.Name().ends_with(skin);
     };
     if (!AnyOf(DrawablesInOrder(), shows)) throw Error("nobody looks like that");
 }
@@ -50,7 +50,7 @@ const CommandSet COMMANDS{
     {"unlock FEATURE", Unlock},
     {"grant-item ITEM COUNT", GrantItem},
     {"claim-item ITEM COUNT", ClaimItem},
-    {"expect-skin PICTURE", ExpectSkin},
+    {"expect-skin END-OF-PICTURE-NAME", ExpectSkin},
     {"expect-items ITEM FREE WORN", ExpectItems},
 };
 
