@@ -54,7 +54,7 @@ void ShowCard(const Line& line) {
 }
 
 const CommandSet COMMANDS{
-    {"set-feature FLAG", UnlockFeature},
+    {"unlock FEATURE", UnlockFeature},
     {"show-card UID", ShowCard},
     {"expect-track UID", ExpectTrack},
     {"expect-pitch LOW HIGH", [](const Line& line) { ExpectBetween(line, Audio(line).Pitch(), 0); }},

@@ -1,6 +1,4 @@
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/GameFeatures.h"
-#include "game/economy/GameManager.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/ui/RewardGrantedMenu.h"
 #include "play/Command.h"
@@ -39,15 +37,7 @@ void ExpectItems(const Line& line) {
         throw Error(Format("{0} are free and {1} worn", free, worn));
 }
 
-void Unlock(const Line& line) {
-    line.Game();
-    Observable<bool>* flag = GameManager::Instance()->GameFeatures->FindFlag(line.Word(0));
-    if (!flag) throw Error("no feature has that name");
-    flag->Set(true);
-}
-
 const CommandSet COMMANDS{
-    {"unlock FEATURE", Unlock},
     {"grant-item ITEM COUNT", GrantItem},
     {"claim-item ITEM COUNT", ClaimItem},
     {"expect-skin END-OF-PICTURE-NAME", ExpectSkin},
