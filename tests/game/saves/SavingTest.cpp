@@ -80,6 +80,7 @@ TEST_F(SavingTest, TheCloudLoopUploadsWhatItHasJustSaved) {
 }
 
 TEST_F(SavingTest, SavesAskedForDuringAnotherAreDroppedAndTheFifthIsReported) {
+    RunSeconds(2); // past the guide's first line
     Saves().Save(false);
     SetWealth(9);
     for (int i = 0; i < 4; ++i) Saves().Save(false);
@@ -94,6 +95,7 @@ TEST_F(SavingTest, SavesAskedForDuringAnotherAreDroppedAndTheFifthIsReported) {
 }
 
 TEST_F(SavingTest, AKeyThatKeepsFailingIsReportedAndNothingIsWrittenOrUploaded) {
+    RunSeconds(2); // past the guide's first line
     SaveNow();
     std::string before = TextOf();
     Saves().KeyWriteFault = [](const std::string& key) {
