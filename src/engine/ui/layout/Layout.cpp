@@ -76,7 +76,7 @@ void Layout::FitContent() {
     };
     float width = _fit == LayoutFit::Height ? object.Size().x : Measure(UNBOUNDED).x;
     if (_fit != LayoutFit::Height) fit(&Vec2::x, width);
-    if (_fit != LayoutFit::Width) fit(&Vec2::y, Measure(width).y);
+    if (_fit != LayoutFit::Width && !object.Hints().height) fit(&Vec2::y, Measure(width).y);
     object.SetAnchors(min, max);
     object.SetSizeDelta(sizeDelta);
 }

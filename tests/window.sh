@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real game in a real window: clicks through the first run with the mouse, resizes, cranks, and closes the window.
+# Usage: xvfb-run tests/window.sh ZENTARA ZENTARA-PLAY
+set -euo pipefail
+data=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+
+screens=$(printf 'wait 1\nlook\ntap AcceptTerms\nwait 1\nlook\nboot\nwait 1\nlook\n' | "$2" -)
+
+# Moves the mouse to where zentara-play saw an object, which it gives on the 1080x1920 screen from the bottom left.
+point_at() {
+    IFS=, read -r x y < <(grep -m1 -oP "^  (tap|world) .*/$1  \K[0-9,]+" <<<"$screens")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove --window "$window" $((WIDTH / 2 + (x - 540) * HEIGHT / 1920)) $((HEIGHT - y * HEIGHT / 1920))
+}
+
+retry() {
+    for _ in $(seq 240); do
+        if "$@"; then return; fi
+        sleep 0.25
+    done
+    echo "Gave up on: $*" >&2
+    return 1
+}
+
+has_event() { grep -qs "$1" "$data"/analytics*; }
+
+answer_questions() {
+    point_at AcceptTerms && xdotool click 1
+    point_at ConsentAcceptAll && xdotool click 1
+    has_event fresh_location_start
+}
+
+# Cranking for a moment is what unlocks the first feature.
+crank() {
+    point_at Crank
+    xdotool mousedown 1 sleep 1 mouseup 1
+    has_event feature_unlocked
+}
+
+openbox 2>/dev/null &
+retry wmctrl -m >/dev/null 2>&1
+# The X and GL libraries keep their memory until the process ends.
+ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zentara$')
+
+retry answer_questions
+if "$1" --data-dir "$data"; then
+    echo "A second game started on the same folder" >&2
+    exit 1
+fi
+xdotool windowsize --sync "$window" 700 720
+retry crank
+wmctrl -i -c "$window"
+wait $game
+grep -q GameVersion "$data/SaveFile.es3"
