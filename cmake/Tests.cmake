@@ -12,3 +12,6 @@ foreach(script ${play_scripts})
     string(REGEX REPLACE "\\.play$" "" name ${script})
     add_test(NAME ${name} COMMAND zentara-play ${PROJECT_SOURCE_DIR}/tests/${script})
 endforeach()
+
+add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1100x24" ${PROJECT_SOURCE_DIR}/tests/window.sh
+                             $<TARGET_FILE:zentara> $<TARGET_FILE:zentara-play>)

@@ -26,24 +26,24 @@ retry() {
 has_event() { grep -qs "$1" "$data"/analytics*; }
 
 answer_questions() {
+    # The window is made anew while the renderer is chosen.
+    window=$(xdotool search --onlyvisible --name '^Zentara$' 2>/dev/null) || return 1
     point_at AcceptTerms && xdotool click 1
     point_at ConsentAcceptAll && xdotool click 1
     has_event fresh_location_start
 }
 
-# Cranking for a moment is what unlocks the first feature.
+# Cranking for a while is what unlocks the first feature.
 crank() {
-    point_at Crank
-    xdotool mousedown 1 sleep 1 mouseup 1
+    point_at Crank && xdotool mousedown 1
     has_event feature_unlocked
 }
 
-openbox 2>/dev/null &
+openbox >/dev/null 2>&1 &
 retry wmctrl -m >/dev/null 2>&1
 # The X and GL libraries keep their memory until the process ends.
 ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zentara$')
 
 retry answer_questions
 if "$1" --data-dir "$data"; then
@@ -51,7 +51,9 @@ if "$1" --data-dir "$data"; then
     exit 1
 fi
 xdotool windowsize --sync "$window" 700 720
+sleep 2
 retry crank
+xdotool mouseup 1
 wmctrl -i -c "$window"
 wait $game
 grep -q GameVersion "$data/SaveFile.es3"

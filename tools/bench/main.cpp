@@ -1,3 +1,143 @@
-#include <benchmark/benchmark.h>
+// Measures the game on the late-game save. The README has the targets and the last figures.
 
-BENCHMARK_MAIN();
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include "bench/LateGame.h"
+#include "engine/render/Renderer.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UIMenu.h"
+#include "game/economy/LocationsManager.h"
+#include "game/plant/ProgressionData.h"
+#include "game/saves/SaveManager.h"
+
+namespace zt {
+namespace {
+
+constexpr int LOCATIONS = 6;
+constexpr double MIB = 1024 * 1024;
+
+void Launch(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<LateGame>(60);
+        state.ResumeTiming();
+        game->Boot();
+        Renderer::Get().DrawFrame();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
+void LogicInLocation(benchmark::State& state) {
+    LateGame game(30);
+    game.Enter();
+    game.TravelTo(static_cast<int>(state.range()));
+    for (auto _ : state) game.RunSeconds(1);
+    state.counters["times_real_time"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// A whole frame, logic included.
+void RunDrawnFrames(benchmark::State& state, LateGame& game) {
+    Renderer::Get().DrawFrame();
+    for (auto _ : state) {
+        game.RunFrames();
+        Renderer::Get().DrawFrame();
+    }
+}
+
+void FrameInLocation(benchmark::State& state) {
+    LateGame game(60);
+    game.Enter();
+    game.TravelTo(static_cast<int>(state.range()));
+    RunDrawnFrames(state, game);
+}
+
+// The menus that need no context are opened in the first location that has them.
+void FrameWithMenu(benchmark::State& state, MenuType type) {
+    LateGame game(60);
+    game.Enter();
+    for (int id = 0; id < LOCATIONS && !UIManager::Instance()->TryGetMenuByType(type); ++id) game.TravelTo(id);
+    Ref<UIMenu> menu = UIManager::Instance()->TryGetMenuByType(type);
+    if (!menu) return state.SkipWithError("no open location has this menu");
+    menu->OpenMenu();
+    game.RunSeconds(1);
+    RunDrawnFrames(state, game);
+}
+
+void SettleHoursAway(benchmark::State& state) {
+    LateGame game(30);
+    game.Enter();
+    game.TravelTo(0);
+    TimeSpan absence = TimeSpan::FromHours(static_cast<double>(state.range()));
+    for (auto _ : state) {
+        LocationsManager::Instance()->ApplyProgression(absence, FastForwardType::IdleProgression, false);
+    }
+}
+
+void SaveOnTheMainThread(benchmark::State& state) {
+    LateGame game(30);
+    game.Enter();
+    for (auto _ : state) {
+        SaveManager::Instance()->Save(false);
+        state.PauseTiming();
+        game.RunUntil([] { return !SaveManager::Instance()->IsPreviousSaveRunning(); }, 1);
+        state.ResumeTiming();
+    }
+}
+
+// Six hours of play with 100 location switches, drawing now and then. Growth counts from the second round of the map.
+void MemoryOverSixHours(benchmark::State& state) {
+    constexpr int SWITCHES = 100;
+    LateGame game(30);
+    game.Enter();
+    double settled = 0, last = 0;
+    for (auto _ : state) {
+        for (int visit = 0; visit < SWITCHES; ++visit) {
+            game.TravelTo(visit % LOCATIONS);
+            game.RunSeconds(6 * 3600.0 / SWITCHES);
+            Renderer::Get().DrawFrame();
+            if (visit % LOCATIONS != 0) continue;
+            last = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
+            if (visit <= 2 * LOCATIONS) settled = last;
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) * 1024 / MIB;
+    state.counters["growth_MiB"] = (last - settled) / MIB;
+}
+
+void RegisterBenchmarks() {
+    using enum MenuType;
+    auto add = [](const std::string& name, int iterations, auto... run) {
+        return benchmark::RegisterBenchmark(name.c_str(), run...)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    };
+    add("Launch", 5, Launch);
+    add("LogicInLocation", 60, LogicInLocation)->DenseRange(0, LOCATIONS - 1);
+    add("FrameInLocation", 120, FrameInLocation)->DenseRange(0, LOCATIONS - 1);
+    for (MenuType type :
+         {JuiceManagementMenu, LabStaffMenu, LabUpgradesMenu, LabProductsMenu, TreeMenu, MusicPlayerMenu, TriviaMenu,
+          PrestigeMenu, ShopMenu, HamburgerMenu, FortificationMenu, AddConsumerMenu, CraftingMenu, ManhattanGoalsMenu,
+          ChristmasGoalsMenu, ViradizudadoEnvirometerMenu, ViradizudadoGreenFactoryMenu}) {
+        add("FrameWithMenu/" + EnumName(type), 120, FrameWithMenu, type);
+    }
+    add("SettleHoursAway", 20, SettleHoursAway)->Arg(1)->Arg(30 * 24);
+    add("SaveOnTheMainThread", 20, SaveOnTheMainThread);
+    add("MemoryOverSixHours", 1, MemoryOverSixHours);
+}
+
+} // namespace
+} // namespace zt
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    zt::RegisterBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
+}
