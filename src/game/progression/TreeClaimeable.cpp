@@ -99,10 +99,11 @@ std::string TreeClaimeable::DescribeReward(const RewardDescriptionSettings& inve
 std::string TreeClaimeable::DescribeOtherReward(const RewardDescriptionSettings& inventionSettings) const {
     const TreeClaimeablePrototype& node = *_prototype;
     switch (node.RewardType) {
-    case RewardType::Boost:
-        return GameManager::Instance()
-            ->UISettings->GetBoostsDisplayData(node.Boosts, RewardDescriptionSettings::FullCleanRealValues)
-            .Text;
+    case RewardType::Boost: {
+        const UISettings& settings = *GameManager::Instance()->UISettings;
+        return std::string(Trim(
+            settings.GetBoostsDisplayData(node.Boosts, RewardDescriptionSettings::FullCleanRealValues).Description));
+    }
     case RewardType::InventoryItem:
         RewardGrantedMenu::Instance()->Open(node.ItemReward, node.RewardAmount, false, true);
         return "";

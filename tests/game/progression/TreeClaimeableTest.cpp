@@ -18,6 +18,8 @@ constexpr char NODES[] = R"([
      "MaxLevel": 2, "BenefitPerLevel": 3, "BenefitCalculationType": "Power"},
     {"$id": "switch", "UID": "switch", "RewardDescription": "On", "Parents": ["doubling", "listed", "trunk"]},
     {"$id": "orphan", "UID": "orphan", "Parents": null},
+    {"$id": "stamina", "UID": "stamina", "UpgradeType": "OtherRewards", "RewardType": "Boost", "BenefitPerLevel": 1,
+     "Boosts": [{"BoostAttribute": "Endurance", "BaseFloatAmount": 15}]},
     {"$id": "collector", "UID": "collector", "UpgradeType": "AutoVialCollector", "BenefitPerLevel": 0.5,
      "HasMaxLevel": true}]},
   {"$type": "TreeMilestonePrototype", "$labels": ["AbilityTrees"], "UpgradeType": "OtherRewards", "RewardType": "Nobels",
@@ -74,6 +76,7 @@ TEST_F(TreeClaimeableTest, CostsAndRewardsFollowTheLevel) {
 
 TEST_F(TreeClaimeableTest, DescribesItsReward) {
     EXPECT_EQ(TextOf("switch"), "On");
+    EXPECT_TRUE(TextOf("stamina").starts_with("Endurance: ") && Contains(TextOf("stamina"), "+15"));
     EXPECT_EQ(TextOf("collector"), "Collects\n0->30 vials per minute");
     Learn("collector");
     EXPECT_EQ(TextOf("collector"), "Collects 30 vials per minute");
