@@ -24,15 +24,13 @@ void OpeningHint::Start() { StartRoutine(Follow()); }
 
 Task<> OpeningHint::Follow() {
     co_await ServicesBootstrapper::Instance()->IsBootCompleted;
-    if (_after.empty() || Flag(_after).Value()) {
-        Begin(_remind);
-    } else {
-        Flag(_after).ChangedWithoutVariables.Subscribe(this, [this] { Begin(true); });
-    }
+    for (const std::string& flag : _after) Flag(flag).ChangedWithoutVariables.Subscribe(this, [this] { Begin(true); });
+    Begin(_remind);
 }
 
 void OpeningHint::Begin(bool speak) {
-    if (Flag(_until).Value()) return;
+    auto isUnlocked = [](const std::string& flag) { return Flag(flag).Value(); };
+    if (!AllOf(_after, isUnlocked) || isUnlocked(_until)) return;
     if (speak) StartRoutine(Speak());
     Began.Raise();
 }

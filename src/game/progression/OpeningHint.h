@@ -5,7 +5,7 @@
 
 namespace zt {
 
-// One step of the opening, between two feature flags: when the first is unlocked, a line says how to earn the second.
+// One step of the opening, between feature flags: when those before it are unlocked, a line says how to earn the next.
 // The flags are saved, so a returning player carries on from the same step and hears nothing of the earlier ones.
 class OpeningHint : public Component {
 public:
@@ -21,8 +21,8 @@ private:
     Task<> Speak();
     static Observable<bool>& Flag(const std::string& name);
 
-    // Empty for the first step.
-    std::string _after;
+    // All of them; none for the first step.
+    std::vector<std::string> _after;
     std::string _until;
     std::string _line;
     // Says the line in a later session too: for a step that has no task widget.

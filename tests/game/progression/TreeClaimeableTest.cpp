@@ -45,7 +45,7 @@ constexpr char REWARD_TREE[] = R"(
                                      {"Position": "Right", "ColumnPosition": 200}]'/>
       <Object name="Tree"/>
     </ScrollView>
-    <Image name="Next" fillMethod="Bottom"><add.NextTreeClaimeableWidget _rootNode="trunk" _nextClaimeableIconImage="."/></Image>
+    <Image name="Next" size="100" y="400" fillMethod="Bottom"><add.NextTreeClaimeableWidget _rootNode="trunk" _nextClaimeableIconImage="."/></Image>
   </Canvas>)";
 
 class TreeClaimeableTest : public ProgressionTest {
