@@ -38,7 +38,9 @@ void OpeningHint::Begin(bool speak) {
 // A line's timer closes the box even if another line is in it by then, so each waits out the one before.
 Task<> OpeningHint::Speak() {
     double& freeAt = PerRun<LastLine>().endsAt;
-    co_await Until([&freeAt] { return Time::Elapsed() >= freeAt; });
+    // Lets a message of the start-up go first.
+    co_await Seconds(PAUSE_SECONDS);
+    co_await Until([&freeAt] { return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing(); });
     if (Flag(_until).Value()) co_return;
     freeAt = Time::Elapsed() + LINE_SECONDS + PAUSE_SECONDS;
     DialogueService::Instance()->ShowDialogue(MAIN_LOCATION_ID, nullptr, _line, LINE_SECONDS);
