@@ -16,6 +16,7 @@
 #include "game/world/map/PopupMapLocation.h"
 #include "game/world/map/WorldMap.h"
 #include "game/world/ui/EventTimerWidget.h"
+#include "game/world/ui/HudAttachment.h"
 #include "game/world/ui/LocationNavigation.h"
 #include "game/world/ui/OverworldLocationMenu.h"
 
@@ -28,6 +29,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
     types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked, WorldMap>();
     types.Add<EventTimerWidget, LocationNavigation, OverworldLocationMenu>();
+    types.Add<HudAttachment>();
     types.Add<EnvirometerService>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
