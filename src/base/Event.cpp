@@ -17,7 +17,12 @@ struct EventBase::Listeners {
     void Tidy() {
         if (dispatching > 0) return;
         if (orphaned) return delete this;
-        std::erase_if(entries, [](const Entry& entry) { return !entry.owner.IsAlive(); });
+        // Destroyed last, with the list in order: what a listener has captured may use or destroy the event as it goes.
+        std::vector<std::unique_ptr<Listener>> ended;
+        for (Entry& entry : entries) {
+            if (!entry.owner.IsAlive()) ended.push_back(std::move(entry.call));
+        }
+        if (!ended.empty()) std::erase_if(entries, [](const Entry& entry) { return !entry.call; });
     }
 
     template <class Predicate>
@@ -41,18 +46,21 @@ EventBase& EventBase::operator=(EventBase&& other) noexcept {
 }
 
 EventBase::~EventBase() {
-    if (!_listeners) return;
-    _listeners->orphaned = true;
-    _listeners->Tidy();
+    // Let go first, and again if a dying listener has subscribed another.
+    while (Listeners* listeners = std::exchange(_listeners, nullptr)) {
+        listeners->orphaned = true;
+        listeners->Tidy();
+    }
 }
 
 SubscriptionId EventBase::Add(const Object* owner, Listener listener) const {
     static SubscriptionId lastId = 0;
     if (!owner) ThrowNullReference();
     if (!_listeners) _listeners = new Listeners;
+    SubscriptionId id = ++lastId;
+    _listeners->entries.push_back({id, owner->GetLifetime(), std::make_unique<Listener>(std::move(listener))});
     if (_listeners->entries.size() == _listeners->entries.capacity()) _listeners->Tidy();
-    _listeners->entries.push_back({++lastId, owner->GetLifetime(), std::make_unique<Listener>(std::move(listener))});
-    return lastId;
+    return id;
 }
 
 SubscriptionId EventBase::SubscribePlain(const Object* owner, std::function<void()> listener) const {

@@ -53,6 +53,29 @@ TEST(Event, MayBeDestroyedByItsListener) {
     EXPECT_EQ(counter.total, 100);
 }
 
+TEST(Event, WhatAListenerCapturedMayUseTheEventAsItIsDestroyed) {
+    auto event = std::make_unique<Event<>>();
+    const Event<>& raw = *event;
+    Counter counter;
+    Object leaver;
+    auto subscribeWithFarewell = [&](std::function<void()> farewell) {
+        raw.Subscribe(&leaver, [guard = std::shared_ptr<void>(nullptr, [farewell](void*) { farewell(); })] {});
+    };
+    subscribeWithFarewell([&] {
+        raw.Raise();
+        for (int i = 0; i < 8; ++i) raw.Subscribe(&counter, &Counter::Bump);
+    });
+    raw.Subscribe(&counter, &Counter::Bump);
+    raw.Unsubscribe(&leaver);
+    EXPECT_EQ(counter.total, 100);
+    raw.Raise();
+    EXPECT_EQ(counter.total, 1000);
+
+    subscribeWithFarewell([&] { raw.Raise(); });
+    event.reset();
+    EXPECT_EQ(counter.total, 1000);
+}
+
 TEST(Event, AListenersErrorReachesTheRaiser) {
     Event<> event;
     Counter counter;

@@ -3,6 +3,8 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/FacebookService.h"
 #include "game/core/ZTLogger.h"
+#include "game/saves/cloud/CloudManager.h"
+#include "platform/Adverts.h"
 #include "platform/Platform.h"
 #include "platform/Reporting.h"
 
@@ -10,6 +12,11 @@ namespace zt {
 namespace {
 
 constexpr double SESSION_TIMEOUT_SECONDS = 30 * 60;
+
+void LogAdImpressionFailure() {
+    ZTLogger::LogExceptionWithoutCallbacks(
+        Error("The ad impression failed to reach the cloud service: " + Error::Current().ToString()));
+}
 
 } // namespace
 
@@ -95,6 +102,25 @@ void Analytics::MarkCohort(bool isInCohort, const std::string& experimentId) {
 void Analytics::LogFacebookEvent(const std::string& eventName, std::optional<float> valueToSum,
                                  const EventParameters& parameters) {
     if (auto social = FacebookService::Instance()) social->LogEvent(eventName, valueToSum, parameters);
+}
+
+void Analytics::LogAdPaidEverywhere(const AdValue& adValue) {
+    try {
+        float value = static_cast<float>(adValue.Micros) / 1'000'000;
+        Instance()->StartRoutine(Instance()->SendAdImpressionToCloud(value, adValue.CurrencyCode));
+        FacebookService::Instance()->LogAdImpression(value, adValue.CurrencyCode);
+        Mirror("ad_impression");
+    } catch (...) {
+        LogAdImpressionFailure();
+    }
+}
+
+Task<> Analytics::SendAdImpressionToCloud(float value, std::string currency) {
+    try {
+        co_await CloudManager::Instance()->SendEvent("ad_impression", {{{"value", value}, {"currency", currency}}});
+    } catch (...) {
+        LogAdImpressionFailure();
+    }
 }
 
 } // namespace zt

@@ -70,6 +70,8 @@ void GameViewManager::OnUserSwipe(SwipeDirection direction) {
 
 void GameViewManager::OnRequestSwitchLocalView(LocalView view) {
     if (view == LocalView::Lab && !GameManager::Instance()->GameFeatures->IsLabUnlocked.Value()) return;
+    // A card's "show me" can outlast the flight to the map, and must not pull the camera out from under its panel.
+    if (_isInOverworld && !_isSwitchingView) return;
     StartRoutine(SwitchLocalView(view));
 }
 

@@ -86,6 +86,27 @@ TEST_F(MenuTest, AMenuDestroyedWhileOpenTakesItsDimmerAndItsEntryAlong) {
               "The desired UIMenu: ShopMenu hasn't been registered with the UIManager");
 }
 
+TEST_F(MenuTest, AToggleFollowsItsMenuEvenWhenThatIsMadeAnew) {
+    auto toggle = InstantiateText("<UIMenuToggle _associatedMenuType='ShopMenu'/>")->GetComponent<Toggle>();
+    for (int location = 0; location < 2; ++location) {
+        auto shop = MakeMenu("MenuType='ShopMenu'");
+        RunFrames(2);
+        EXPECT_FALSE(toggle->IsOn());
+        toggle->Click();
+        EXPECT_TRUE(shop->IsOpen() && toggle->IsOn());
+        shop->GetObject().Destroy();
+        RunFrames(2);
+        EXPECT_FALSE(toggle->IsOn());
+    }
+}
+
+TEST_F(MenuTest, ATabTurnsItsToggleOn) {
+    auto top = InstantiateText(R"(<use template="core/Popup">
+        <add.UITab MenuType="NotApplicable" m_associatedTab="Tab"/><Toggle name="Tab"/></use>)");
+    top->GetComponent<UIMenu>()->OpenMenu();
+    EXPECT_TRUE(top->Find("Tab")->GetComponent<Toggle>()->IsOn());
+}
+
 TEST_F(MenuTest, EveryPromptIsAnsweredExactlyOnce) {
     _prompt->Open("First", "", OK, Note("first"));
     _prompt->Open("Second", "", YesNo, [this](MessagePromptResponse response) {

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/SpeechBubble.h"
 #include "game/core/GameFeatures.h"
 #include "game/lab/Lab.h"
 #include "game/plant/PowerPlant.h"
@@ -79,6 +80,15 @@ TEST_F(GameViewTest, ATapIsAPressThatEndsOnTheOneObjectItBeganOn) {
     EXPECT_EQ(Press(LEFT, LEFT), "");
 }
 
+TEST_F(GameViewTest, ATappedCharacterTalks) {
+    Game().GameFeatures->UnlockCrankJuice();
+    RunSeconds(1);
+    Ref<InteractableCharacter> character = Scenes::FindComponent<InteractableCharacter>();
+    character->OnTouchPhaseTap.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(character->GetComponent<SpeechBubble>()->IsSpeaking());
+}
+
 TEST_F(GameViewTest, DraggingAndTheWheelStayWithinTheLimits) {
     Controller().SetViewPortDimensions({0.5f, -1.5f});
     Drag(NOWHERE, {0, 100});
@@ -130,6 +140,8 @@ TEST_F(GameViewTest, TheMapLeadsBackToTheSameViewOrOnToAnotherLocation) {
     Controller().InvokeRequestMoveToLocation(Twin());
     FinishSwitch();
     EXPECT_TRUE(Views().IsInOverworld());
+    Controller().MoveToCrank();
+    RunSeconds(0.3);
     EXPECT_EQ(CameraAt(), MapArea::GlobalMapOffset + Town()->PositionOnMap + Vec2(0, -0.95f));
 
     Controller().OnRequestOpenCurrentLocation();

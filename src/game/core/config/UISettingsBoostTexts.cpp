@@ -4,6 +4,7 @@
 #include "game/economy/BoostSummary.h"
 #include "game/economy/ZTResourcesManager.h"
 #include "game/economy/config/ZTResource.h"
+#include "game/hud/TMPTags.h"
 
 namespace zt {
 namespace {
@@ -58,7 +59,7 @@ StatDisplayData UISettings::GetBoostDisplayData(const Boost& boost, bool colorTe
     const BoostUISettings& settings = StatsSettings.GetBoostUISettings(boost);
     auto [sign, amount] = AmountOf(boost, settings.BoostValueType);
     std::string color = StatsSettings.GetStatOperationSettings(boost.BoostOperation).Color.ToHex();
-    auto colored = [&](const std::string& text) { return "<color=#" + color + ">" + text + "</color>"; };
+    auto colored = [&](const std::string& text) { return TMPTags::GetColoredTextTag(color, text); };
 
     std::string text = includePrefixInAmount ? tags + sign + amount : amount;
     bool positive = boost.BoostOperation == Operation::Add || boost.BoostOperation == Operation::Multiply;

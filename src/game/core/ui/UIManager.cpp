@@ -1,9 +1,13 @@
 #include "game/core/ui/UIManager.h"
 
+#include "game/core/SharedRecords.h"
 #include "game/core/config/UISettings.h"
 #include "game/core/ui/FocusArea.h"
 #include "game/core/ui/MainCanvas.h"
 #include "game/core/ui/UIMenu.h"
+#include "game/economy/Location.h"
+#include "game/economy/config/LocationAsset.h"
+#include "game/shop/config/ShopSettings.h"
 
 namespace zt {
 namespace {
@@ -95,5 +99,24 @@ void UIManager::InstantiateGlobalMenus() {
     for (const Prefab& menu : _uiSettings->GlobalMenuPrefabsToInstantiate)
         MainCanvas::Instance()->InstantiateInSafeArea(menu);
 }
+
+void UIManager::InstantiateLocationMenus(Location* location) {
+    for (const MenuTypeToPrefab& pair : location->LocationAsset->LocationSpecificMenus) {
+        Ref<GameObject> menu = MainCanvas::Instance()->InstantiateInSafeArea(pair.MenuPrefab);
+        for (auto& component : menu->GetComponents<ILocationInitializable>()) component->Initialize(location);
+        _activeLocationMenus.Add(pair.MenuType, menu);
+        menu->SetName("--menu-" + EnumName(pair.MenuType));
+    }
+}
+
+void UIManager::DestroyLocationMenus(const LocationAsset* locationAsset) {
+    const auto& pairs = locationAsset->LocationSpecificMenus;
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        if (Ref<GameObject> menu = _activeLocationMenus.GetOr(pair->MenuType, nullptr)) menu->Destroy();
+        _activeLocationMenus.erase(pair->MenuType);
+    }
+}
+
+Sprite UIManager::GetShopIcon(const ShopSettings* shopSettings) { return shopSettings->ShopSprite; }
 
 } // namespace zt

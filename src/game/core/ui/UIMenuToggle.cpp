@@ -29,6 +29,7 @@ Task<> UIMenuToggle::AssignMenu() {
         _associatedUIMenu->Closed.Subscribe(this, [this] { SetIsOn(false); });
         SetIsOn(_associatedUIMenu->IsOpen());
         co_await Until([this] { return !_associatedUIMenu; });
+        SetIsOn(false);
     }
 }
 
