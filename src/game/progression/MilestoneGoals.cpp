@@ -12,6 +12,7 @@
 #include "game/economy/Location.h"
 #include "game/economy/LocationSavedProperties.h"
 #include "game/economy/LocationsManager.h"
+#include "game/economy/TickRate.h"
 #include "game/economy/config/InventionPrototype.h"
 #include "game/economy/config/LocationAsset.h"
 #include "game/hud/TMPTags.h"
@@ -26,8 +27,6 @@
 namespace zt {
 
 namespace {
-
-constexpr int TICKS_PER_SECOND = 2;
 
 template <class Target, class Prototype>
 Ref<Target> GetMilestoneTarget(const MilestonePrototype& milestone, const Ref<Prototype>& prototype,

@@ -12,6 +12,10 @@
 #include "game/world/ParallaxComponent.h"
 #include "game/world/SwipeDetector.h"
 #include "game/world/envirometer/EnvirometerService.h"
+#include "game/world/envirometer/OutsideEnvirometer.h"
+#include "game/world/envirometer/ViradizudadoEnvirometerMenu.h"
+#include "game/world/envirometer/ViradizudadoEnvirometerWidget.h"
+#include "game/world/envirometer/ZizuzuraravBuilding.h"
 #include "game/world/map/MapPopupsService.h"
 #include "game/world/map/PopupMapLocation.h"
 #include "game/world/map/WorldMap.h"
@@ -30,13 +34,15 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked, WorldMap>();
     types.Add<EventTimerWidget, LocationNavigation, OverworldLocationMenu>();
     types.Add<HudAttachment>();
-    types.Add<EnvirometerService>();
+    types.Add<EnvirometerService, OutsideEnvirometer, ViradizudadoEnvirometerMenu, ViradizudadoEnvirometerWidget,
+              ZizuzuraravBuilding>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
     types.Operation("StartConversation", &InteractableCharacter::StartConversation);
     types.Operation("MoveToLab", &InteractionController::MoveToLab);
     types.Operation("MoveToCrank", &InteractionController::MoveToCrank);
     types.Operation("OnGoToLocation", &MapArea::OnGoToLocation);
+    types.Operation("NextSprite", &ViradizudadoEnvirometerWidget::NextSprite);
     types.Operation("Select", &MapArea::Select);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/AnimationSequencer.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
+#include "game/economy/TickRate.h"
 #include "game/hud/animation/AnimationUtils.h"
 
 namespace zt {
@@ -10,7 +11,6 @@ namespace zt {
 void RevenuePerSecondField::Describe(Fields& fields) { FIELDS(m_revenuePerSecondLabel, m_increaseAnimation); }
 
 std::string RevenuePerSecondField::GetText(BigDouble revenueRate) {
-    constexpr int TICKS_PER_SECOND = 2;
     if (revenueRate > 0) return Format("+{0}/s", revenueRate * TICKS_PER_SECOND);
     if (revenueRate < 0) return Format("-{0}/s", -revenueRate * TICKS_PER_SECOND);
     return "0/s";
