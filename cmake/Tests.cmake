@@ -1,7 +1,7 @@
 zentara_sources(test_sources tests)
 zentara_program(zentara-tests ${test_sources})
 target_include_directories(zentara-tests PRIVATE tests)
-target_link_libraries(zentara-tests PRIVATE GTest::gmock GTest::gtest_main)
+target_link_libraries(zentara-tests PRIVATE zentara_player GTest::gmock GTest::gtest_main)
 
 include(GoogleTest)
 gtest_discover_tests(zentara-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

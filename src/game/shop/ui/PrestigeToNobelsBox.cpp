@@ -21,9 +21,13 @@ void PrestigeToNobelsBox::Start() {
     if (_menu->IsOpen()) UpdatePrice();
 }
 
-void PrestigeToNobelsBox::UpdatePrice() {
+BigDouble PrestigeToNobelsBox::NextPrice() const {
     int conversions = GameManager::Instance()->HistoricalStats->PrestigeToNobelConversions;
-    _prestigeCost = _startingCost * BigDouble::Pow(_multiplierPerConversion, conversions);
+    return _startingCost * BigDouble::Pow(_multiplierPerConversion, conversions);
+}
+
+void PrestigeToNobelsBox::UpdatePrice() {
+    _prestigeCost = NextPrice();
     _prestigeCostLabel->SetText(_prestigeCost.ToString());
     UpdateButton();
 }
@@ -34,7 +38,7 @@ void PrestigeToNobelsBox::UpdateButton() {
 
 void PrestigeToNobelsBox::OnExchangeClick() {
     Ref<GameManager> game = GameManager::Instance();
-    if (!game->AttemptPurchase(RequirementType::Prestige, _prestigeCost)) return;
+    if (!game->AttemptPurchase(RequirementType::Prestige, NextPrice())) return;
     game->HistoricalStats->LogPrestigeToNobelConversion();
     game->IncreaseNobels(1);
     UpdatePrice();

@@ -11,11 +11,14 @@ class PrestigeToNobelsBox : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // In prestige points, for one Nobel.
+    BigDouble NextPrice() const;
+    void OnExchangeClick();
+
 private:
     void Start() override;
     void UpdatePrice();
     void UpdateButton();
-    void OnExchangeClick();
 
     Ref<Label> _prestigeCostLabel;
     Ref<Button> _exchangeButton;

@@ -1,0 +1,59 @@
+#include "player/Journal.h"
+
+#include <fmt/format.h>
+
+#include "game/economy/GameManager.h"
+#include "game/economy/Location.h"
+#include "game/economy/config/LocationAsset.h"
+#include "game/lab/Lab.h"
+#include "game/lab/LabManager.h"
+#include "player/Wish.h"
+
+namespace zt {
+namespace {
+
+std::string DescribeState() {
+    const Location& here = Here();
+    const GameManager& game = *GameManager::Instance();
+    return Format("{0}: {1}W for {2}W, ${3} +{4}/s, research {5} +{6}/s, prestige {7} +{8}, Nobels {9}",
+                  here.LocationAsset->AssetId(), here.CurrentPower.Total(), here.RuntimeLoad().Total(),
+                  here.GetCurrentMoney(), here.RevenuePerTick * 2, here.ResearchPoints(),
+                  BigDouble(here.Lab->LabManager->GetFillPerSecond()), game.ClaimedPrestigePoints.Value(),
+                  here.UnclaimedPrestigePoints.Value(), game.Nobels.Value());
+}
+
+} // namespace
+
+std::string FormatPlayTime(double seconds) {
+    int whole = RoundToInt(seconds);
+    return fmt::format("{}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void Journal::Reach(const std::string& step) {
+    if (!_steps.contains(step)) StepReached.Raise(_steps.Add(step, Step{step, _now, _day, DescribeState()}));
+}
+
+void Journal::NotePurchase(const std::string& what) {
+    if (_recordGaps.empty() || SecondsSincePurchase() > _recordGaps.back().Seconds)
+        _recordGaps.push_back({_lastPurchase, SecondsSincePurchase(), what});
+    _lastPurchase = _now;
+    Reach("first purchase");
+    Purchased.Raise(what);
+}
+
+Journal::Gap Journal::LongestGap(double before) const {
+    Gap longest;
+    for (const Gap& gap : _recordGaps) {
+        if (gap.From < before) longest = gap;
+    }
+    bool isStillWaiting = _lastPurchase < before && SecondsSincePurchase() > longest.Seconds;
+    return isStillWaiting ? Gap{_lastPurchase, SecondsSincePurchase(), "nothing"} : longest;
+}
+
+std::string Journal::Describe(const Step& step) const {
+    return fmt::format("day {:<2} {}  {:<38} {}", step.Day, FormatPlayTime(step.Seconds), step.Name, step.State);
+}
+
+std::string Journal::DescribeNow() const { return Describe({"-", _now, _day, DescribeState()}); }
+
+} // namespace zt

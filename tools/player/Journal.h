@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace zt {
+
+// When the automatic player first did each thing. Times are seconds of play: absences don't count.
+class Journal {
+public:
+    struct Step {
+        std::string Name;
+        double Seconds = 0;
+        int Day = 1;
+        // The location and its figures at that moment.
+        std::string State;
+    };
+    struct Gap {
+        double From = 0;
+        double Seconds = 0;
+        std::string EndedBy;
+    };
+
+    void Pass(double seconds) { _now += seconds; }
+    void BeginDay(int day) { _day = day; }
+    double Now() const { return _now; }
+
+    // Only the first time counts.
+    void Reach(const std::string& step);
+    // Something was bought or claimed, other than juice and vials.
+    void NotePurchase(const std::string& what);
+    double SecondsSincePurchase() const { return _now - _lastPurchase; }
+
+    // None for a step that was not reached.
+    const Step* Find(const std::string& step) const { return _steps.Find(step); }
+    // The longest wait between two purchases, among those that began before that time.
+    Gap LongestGap(double before) const;
+    std::string Describe(const Step& step) const;
+    // A line on the active location, as it is now.
+    std::string DescribeNow() const;
+
+    Event<Step> StepReached;
+    Event<std::string> Purchased;
+
+private:
+    OrderedMap<std::string, Step> _steps;
+    // Each is longer than all before it.
+    std::vector<Gap> _recordGaps;
+    double _now = 0;
+    double _lastPurchase = 0;
+    int _day = 1;
+};
+
+// "1:02:03"
+std::string FormatPlayTime(double seconds);
+
+} // namespace zt

@@ -1,0 +1,114 @@
+#include "game/core/GameFeatures.h"
+#include "game/economy/Invention.h"
+#include "game/economy/InventionsManager.h"
+#include "game/economy/Location.h"
+#include "game/economy/config/InventionPrototype.h"
+#include "game/economy/config/LocationAsset.h"
+#include "game/lab/Lab.h"
+#include "game/lab/LabManager.h"
+#include "game/lab/Scientist.h"
+#include "game/lab/ScientistManager.h"
+#include "game/lab/config/ScientistPrototype.h"
+#include "player/Staff.h"
+#include "player/Wish.h"
+
+namespace zt {
+namespace {
+
+bool IsLearned(const AbilityPrototype* ability) {
+    return InventionsManager::Instance()->GetGlobalUpgradeByAbilityPrototype(ability)->IsClaimed();
+}
+
+bool IsOnOffer(const ScientistPrototype& prototype) {
+    if (prototype.ExclusiveLocation && prototype.ExclusiveLocation != Here().LocationAsset) return false;
+    return prototype.RelatedAbility ? IsLearned(prototype.RelatedAbility) : prototype.StartsHireable;
+}
+
+bool IsLabAtItsLimit() {
+    const LabPowerData& power = Here().Lab->LabManager->LabPower.Value();
+    return power.PowerUsage >= power.MaxPower;
+}
+
+void AddScientistWish(Wishes& wishes, Ref<Scientist> scientist) {
+    const ScientistPrototype& prototype = *scientist->Prototype();
+    if (!scientist->IsHired()) {
+        if (!IsOnOffer(prototype)) return;
+        ResourceCost cost = InResource({prototype.HireCost, prototype.CostType});
+        auto hire = [=] {
+            if (Pay(cost)) ScientistManager::Instance()->HireScientist(scientist, &Here());
+            Staff::Arrange();
+        };
+        bool isFirst = ScientistManager::Instance()->GetActiveScientists(Here().ID()).empty();
+        wishes.push_back(
+            {.Name = "scientist " + prototype.AssetId(), .Cost = cost, .Buy = hire, .Weight = isFirst ? 0.2 : 1});
+        return;
+    }
+    ZTCost cost = scientist->GetUpgradeCost();
+    bool isInFirstTier = scientist->Level() < ScientistManager::Instance()->LevelsPerTier();
+    bool canTrain = Has(PlantUpgrades::UpgradeableScientists) && (isInFirstTier || Has(PlantUpgrades::ScientistsTier3));
+    if (!canTrain || !scientist->IsInLocation(Here().ID()) || cost.Amount.IsNaN()) return;
+    wishes.push_back({.Name = "scientist trained",
+                      .Cost = InResource(cost),
+                      .Buy = [=] { ScientistManager::Instance()->UpgradeScientist(scientist); },
+                      .Weight = IsLabAtItsLimit() ? 6. : 2.});
+}
+
+bool IsListed(const Invention& invention) {
+    const InventionSettingsByLocation* settings = invention.GetInventionSettingsByLocation(Here().LocationAsset);
+    if (!settings || settings->LocationSettingsAsset->ExcludeFromInventionsMenu) return false;
+    if (invention.GetInventionType() == InventionType::Products && !Has(PlantUpgrades::ProductsResearch)) return false;
+    Ref<AbilityPrototype> ability = invention.GetUnlockingAbilityPrototype();
+    return !ability || IsLearned(ability);
+}
+
+double WeightOf(const Invention& invention) {
+    if (invention.GetInventionType() != InventionType::Research)
+        return invention.IsClaimed(Here().LocationAsset) ? 1 : 0.5;
+    switch (invention.GetPlantUpgrade()) {
+    case PlantUpgrades::ProductsResearch:
+    case PlantUpgrades::CrankFloorExtension:
+    case PlantUpgrades::Transformers: return 0.4;
+    case PlantUpgrades::ResearchPowerExtension: return IsLabAtItsLimit() ? 0.3 : 4;
+    case PlantUpgrades::AutoCrankJuiceBuyer:
+    case PlantUpgrades::OtherRewards: return 1;
+    default: return 2.5;
+    }
+}
+
+void AddInventionWishes(Wishes& wishes, Ref<Invention> invention) {
+    LocationAsset* location = Here().LocationAsset;
+    if (!invention->IsMaxLevel(location)) {
+        ResourceCost cost = InResource(invention->GetCost(location));
+        auto claim = [=] {
+            if (Pay(cost)) InventionsManager::Instance()->ClaimUpgrade(invention.Get(), location);
+        };
+        wishes.push_back({.Name = Local(invention->UID()),
+                          .Cost = cost,
+                          .Buy = claim,
+                          .Weight = WeightOf(*invention),
+                          .Load = Here().ExtraPowerNeededForInventionUpgrade(invention)});
+    }
+    if (Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
+        invention->GetInventionType() == InventionType::Research && invention->IsFortificationPossible(location)) {
+        FortificationCostItem next = invention->GetFortificationCost(location);
+        wishes.push_back({.Name = "fortification",
+                          .Cost = InResource({next.Cost, next.CostType}),
+                          .Buy = [=] { invention->AttemptFortify(location); },
+                          .Weight = 4 * WeightOf(*invention)});
+    }
+}
+
+} // namespace
+
+void AddLabWishes(Wishes& wishes) {
+    if (!Features().IsLabUnlocked.Value()) return;
+    for (const auto& [uid, scientist] : ScientistManager::Instance()->ScientistByUID)
+        AddScientistWish(wishes, scientist.get());
+    if (!Features().IsLabUpgradesUnlocked.Value()) return;
+    for (const Ref<IUpgrade>& upgrade : InventionsManager::Instance()->Upgrades) {
+        Ref<Invention> invention = upgrade.As<Invention>();
+        if (invention && IsListed(*invention)) AddInventionWishes(wishes, invention);
+    }
+}
+
+} // namespace zt
