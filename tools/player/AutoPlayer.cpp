@@ -66,7 +66,6 @@ BigDouble EarningsOfThisRun() { return Here().UnclaimedPrestigePoints.Value() / 
 void AutoPlayer::Play(double seconds, const std::string& untilStep) {
     _arrival = _journal.Now();
     _journal.Reach(Local("started"));
-    Staff::Arrange();
     while (_journal.Now() < _arrival + seconds && !_journal.Find(untilStep)) Act();
     Chores::BuyJuice(true);
     _lastVisits[Here().ID()] = _journal.Now();
@@ -89,6 +88,7 @@ void AutoPlayer::Act() {
     if (++_actions % ACTIONS_BETWEEN_CHORES != 0) return;
 
     Chores::CloseMenus();
+    Staff::Arrange();
     Chores::CollectVials();
     Chores::CraftAndEquip(_journal);
     if (_journal.Now() < _arrival + SETTLING_SECONDS) return;
@@ -126,8 +126,6 @@ void AutoPlayer::ConsiderPrestige() {
     _journal.Reach(Local(Format("prestige {0}", history.GetPrestigeHistoryForLocation(here.ID()) + 1)));
     here.Prestige(false);
     _journal.NotePurchase("prestige");
-    Run(SECONDS_PER_ACTION);
-    Staff::Arrange();
 }
 
 void AutoPlayer::NoteProgress() {

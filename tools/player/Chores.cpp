@@ -5,6 +5,7 @@
 #include "game/core/ui/UIManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/config/LocationAsset.h"
+#include "game/economy/config/ZTResource.h"
 #include "game/inventory/CraftingManager.h"
 #include "game/inventory/FactoryManager.h"
 #include "game/inventory/InventoryManager.h"

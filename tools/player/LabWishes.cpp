@@ -32,7 +32,7 @@ bool IsLabAtItsLimit() {
 void AddScientistWish(Wishes& wishes, Ref<Scientist> scientist) {
     const ScientistPrototype& prototype = *scientist->Prototype();
     if (!scientist->IsHired()) {
-        if (!IsOnOffer(prototype)) return;
+        if (!IsOnOffer(prototype) || !Staff::HasRoomFor(*scientist)) return;
         ResourceCost cost = InResource({prototype.HireCost, prototype.CostType});
         auto hire = [=] {
             if (Pay(cost)) ScientistManager::Instance()->HireScientist(scientist, &Here());

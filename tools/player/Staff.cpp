@@ -2,25 +2,47 @@
 
 #include "game/economy/Location.h"
 #include "game/economy/config/LocationAsset.h"
+#include "game/lab/Lab.h"
+#include "game/lab/LabManager.h"
 #include "game/lab/Scientist.h"
 #include "game/lab/ScientistManager.h"
+#include "game/lab/config/ScientistPrototype.h"
 #include "player/Wish.h"
 
 namespace zt::Staff {
 
+namespace {
+
+// The laboratory is served first, so a weak plant would have nothing left to sell.
+constexpr double LARGEST_SHARE_OF_POWER = 0.4;
+
+bool IsRivalAtWork(const Scientist& scientist) {
+    auto isRival = [](const Scientist* one) {
+        return one->ID() == ScientistManager::VARNOCK_UID || one->ID() == ScientistManager::MORVIK_UID;
+    };
+    return isRival(&scientist) && AnyOf(ScientistManager::Instance()->GetActiveScientists(Here().ID()), isRival);
+}
+
+} // namespace
+
+bool HasRoomFor(const Scientist& scientist) {
+    const LabPowerData& lab = Here().Lab->LabManager->LabPower.Value();
+    BigDouble draw = BigDouble::Min(lab.PowerUsage + scientist.Prototype()->BasePowerPerSecond, lab.MaxPower);
+    return draw <= Here().CurrentPower.Total() * LARGEST_SHARE_OF_POWER;
+}
+
 void Arrange() {
     Ref<ScientistManager> roster = ScientistManager::Instance();
     const int here = Here().ID();
-    for (const auto& [uid, scientist] : roster->ScientistByUID) {
-        if (!scientist->IsHired()) continue;
-        if (!scientist->IsActive()) {
-            if (!scientist->IsInLocation(here) && roster->GetActiveScientists(here).empty())
-                roster->TransferScientist(scientist.get(), &Here());
-            if (scientist->IsInLocation(here)) roster->ResumeScientist(scientist.get(), &Here());
-        }
-    }
     if (roster->IsVarnockMorvikFightActive(here))
         roster->PauseScientist(roster->GetScientistByID(ScientistManager::MORVIK_UID), here);
+    for (const auto& [uid, scientist] : roster->ScientistByUID) {
+        if (!scientist->IsHired() || scientist->IsActive() || IsRivalAtWork(*scientist) || !HasRoomFor(*scientist))
+            continue;
+        if (!scientist->IsInLocation(here) && roster->GetActiveScientists(here).empty())
+            roster->TransferScientist(scientist.get(), &Here());
+        if (scientist->IsInLocation(here)) return roster->ResumeScientist(scientist.get(), &Here());
+    }
 }
 
 void PrepareToLeaveFor(const LocationAsset& destination) {
