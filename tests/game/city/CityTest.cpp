@@ -20,7 +20,7 @@ constexpr char CONSUMERS[] = R"({ "$type": "ConsumerPrototype", "$labels": ["Con
   { "$id": "test-generator", "UID": "generator", "ConsumerType": "WindTurbine", "BaseLoad": 0,
     "Boosts": [{ "BoostAttribute": "PassiveBasePower" }] },
   { "$id": "test-storey", "UID": "storey", "PerspectiveType": "Tower", "BaseLoad": 20,
-    "SpritesConfig": [{ "ConsumerVariations": [{ "SpritesByType": [{ "Sprite": "city/tower/flat_sand" }] }] }] }
+    "SpritesConfig": [{ "ConsumerVariations": [{ "SpritesByType": [{ "Sprite": "city/tower/flat_clay" }] }] }] }
 ] })";
 
 constexpr char NODES[] = R"({ "$labels": ["AbilityTrees"], "$type": "AbilityPrototype", "Sprite": "icons/star",
