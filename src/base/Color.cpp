@@ -12,8 +12,8 @@ namespace {
 
 // The hues are softened to sit well in the game's palette.
 constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
-    {"white", "#ffffff"}, {"black", "#000000"},  {"clear", "#00000000"}, {"grey", "#808080"},
-    {"gray", "#808080"},  {"red", "#e0453a"},    {"green", "#3a9d4a"},   {"blue", "#2f7fd6"},
+    {"white", "#ffffff"},  {"black", "#000000"},  {"clear", "#00000000"}, {"grey", "#808080"},
+    {"gray", "#808080"},   {"red", "#e0453a"},    {"green", "#3a9d4a"},   {"blue", "#2f7fd6"},
     {"yellow", "#f5b81f"}, {"orange", "#f28a2e"}, {"purple", "#8e5bd1"},  {"lightblue", "#5fb8e8"},
 };
 

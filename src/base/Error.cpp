@@ -4,7 +4,8 @@
 
 namespace zt {
 
-Error::Error(std::string typeName, std::string message) : _typeName(std::move(typeName)), _message(std::move(message)) {}
+Error::Error(std::string typeName, std::string message)
+    : _typeName(std::move(typeName)), _message(std::move(message)) {}
 
 Error::Error(std::string typeName, std::string message, const Error& cause)
     : _typeName(std::move(typeName)), _message(std::move(message)), _cause(std::make_shared<Error>(cause)) {}

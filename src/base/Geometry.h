@@ -38,7 +38,9 @@ struct Rect {
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool IsEmpty() const { return !(width > 0 && height > 0); }
-    bool Contains(Vec2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
+    bool Contains(Vec2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
     Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
