@@ -11,8 +11,9 @@ namespace {
 class FortificationTest : public ProgressionTest {
 protected:
     void BeforeBoot() override {
-        auto settings =
-            Assets::Get<InventionPrototype>("light-bulb")->InventionSettingsByLocations.at(0).LocationSettingsAsset;
+        auto settings = Assets::Get<InventionPrototype>("light-bulb")
+                            ->GetInventionSettingsByLocation(Assets::Get<LocationAsset>("crank-town"))
+                            ->LocationSettingsAsset;
         settings->HasPredefinedFortificationTiers = true;
         settings->FortificationTiers = {{1, 10, RequirementType::Prestige}};
     }
