@@ -17,6 +17,7 @@ public:
     // In the default character's voice. It goes ahead whether or not the answer is awaited, and never fails.
     Completion<bool> TryShowBasicMessage(std::string text);
     bool IsShowing() const;
+    const Character* DefaultCharacter() const { return _defaultCharacter; }
 
 private:
     void Start() override;

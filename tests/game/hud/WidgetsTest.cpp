@@ -15,10 +15,13 @@
 #include "game/hud/DialogueService.h"
 #include "game/hud/TMPTags.h"
 #include "game/hud/animation/UIFrameAnimator.h"
+#include "game/hud/ui/CharacterDialogueBox.h"
 #include "game/hud/ui/FieldWithIconAndSlider.h"
 #include "game/hud/ui/SideNotification.h"
 #include "game/hud/ui/ZTTooltip.h"
+#include "game/lab/config/ScientistPrototype.h"
 #include "game/progression/Ability.h"
+#include "game/progression/OpeningHint.h"
 #include "game/saves/SaveManager.h"
 #include "support/GameTest.h"
 
@@ -41,11 +44,18 @@ protected:
 };
 
 TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCharacters) {
+    // The opening's hints would speak as soon as the box is free.
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
     auto dialogue = DialogueService::Instance();
-    dialogue->ShowDialogue(0, nullptr, "éééééééééééééééé");
+    auto portrait = [] { return Root().Find("DialogueBox/Portrait")->GetComponent<Image>()->GetSprite().Name(); };
+    auto box = Root().Find("DialogueBox")->GetComponent<CharacterDialogueBox>();
+    dialogue->ShowDialogue(0, Assets::Get<ScientistPrototype>("pellin"), "Hi", 5);
+    RunFrames(2);
+    EXPECT_EQ(portrait(), "pellin");
+    box->Show(0, nullptr, "éééééééééééééééé", {});
     RunSeconds(1.9);
     EXPECT_TRUE(dialogue->IsShowing());
-    EXPECT_EQ(Root().Find("DialogueBox/Portrait")->GetComponent<Image>()->GetSprite().Name(), "dudez");
+    EXPECT_EQ(portrait(), "dudez");
     RunSeconds(0.25);
 
     // This one arrives while the box is closing.

@@ -2,6 +2,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/tween/Tweens.h"
+#include "game/hud/DialogueService.h"
 #include "game/inventory/config/Character.h"
 
 namespace zt {
@@ -39,6 +40,10 @@ void CharacterDialogueBox::Open(const Character* character, const std::string& t
                                 std::optional<int> secondsDuration) {
     _closeSequence.Pause();
     _openSequence.Restart();
+    // A line with no speaker is the game's own voice.
+    if (!character) {
+        if (Ref<DialogueService> dialogue = DialogueService::Instance()) character = dialogue->DefaultCharacter();
+    }
     if (character) {
         _characterSprite->SetSprite(character->DefaultSkin.DialogueSkin);
         _characterSprite->SetNativeSize();
