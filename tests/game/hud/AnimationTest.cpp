@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/AnimationSequencer.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/UIParticles.h"
 #include "game/GameTypes.h"
 #include "game/hud/animation/AnimationUtils.h"
 #include "game/hud/animation/CanvasGroupExtensions.h"
@@ -117,6 +118,29 @@ TEST_F(HudAnimationTest, ADelayedTimelineTellsTheSceneWhenItStops) {
     EXPECT_EQ(helper->GetObject().ChildCount(), 1);
     RunSeconds(0.3);
     EXPECT_EQ(helper->GetObject().ChildCount(), 0);
+}
+
+TEST_F(HudAnimationTest, AParticleStepHoldsTheSequenceAndStopsTheEmitterOnlyIfAsked) {
+    for (bool stop : {true, false}) {
+        auto sequencer = OnCanvas<AnimationSequencer>(Format(R"(<Object>
+            <UIParticles name="Sparks" sprites="effects/spark" playOnEnable="false" rate="20"/>
+            <add.AnimationSequencer><set field="steps">[
+                {{"$type": "PlayCanvasParticleSystemAnimationStep", "particleSystem": "Sparks", "delay": 0.2,
+                  "duration": 0.5, "stopEmittingWhenOver": {0}}},
+                {{"target": "Sparks", "to": {{"scale": 2}}, "duration": 0.1}}]</set></add.AnimationSequencer>
+        </Object>)",
+                                                             stop ? "true" : "false"));
+        auto sparks = sequencer->GetObject().Find("Sparks")->GetComponent<UIParticles>();
+        sequencer->Play();
+        RunSeconds(0.1);
+        EXPECT_FALSE(sparks->IsEmitting());
+        RunSeconds(0.3);
+        EXPECT_TRUE(sparks->IsEmitting());
+        EXPECT_EQ(sparks->GetObject().Scale().x, 1);
+        RunSeconds(0.5);
+        EXPECT_EQ(sparks->IsEmitting(), !stop);
+        EXPECT_EQ(sparks->GetObject().Scale().x, 2);
+    }
 }
 
 TEST_F(HudAnimationTest, SequencerActionsTweenAMaterialAndSwapAPictureAtTheEnd) {
