@@ -77,11 +77,16 @@ void TreeMenu::OpenMenu(const std::any& param) {
     UpdateState();
 }
 
-void TreeMenu::Update() {
+void TreeMenu::Update() { RememberScrollPosition(); }
+
+void TreeMenu::RememberScrollPosition() {
     if (m_isOpen) _lastScrollPositionByCategory[_activeTreeCategory] = _treesContainer->AnchoredPosition().y;
 }
 
 void TreeMenu::ShowTree(AbilityTreeCategory category) {
+    // A fling of the last tab must not carry on into this one, which it would also scroll.
+    if (Ref<ScrollView> view = _treesContainer->GetComponentInParent<ScrollView>()) view->StopMovement();
+    RememberScrollPosition();
     _treesContainer->SetHeight(_treeGenerator->GetTreeHeightByCategory(category));
     _treesContainer->SetAnchoredPosition({0, _lastScrollPositionByCategory.GetOr(category)});
     Ref<GameObject> shown = _treeGenerator->GetTreeTransformByCategory(category);

@@ -22,6 +22,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void RememberScrollPosition();
     Task<> Initialize();
     void SetLocation(Location* location);
     void OnFundsChanged();
