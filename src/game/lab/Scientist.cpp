@@ -103,6 +103,11 @@ void Scientist::Upgrade() {
     UpdateState();
 }
 
+void Scientist::DowngradeToLevel(int level) {
+    _savedProperties->Level = level;
+    UpdateState();
+}
+
 void Scientist::Reset(const PrestigeResetSettings* settings) {
     if (!settings->ShouldReset(ResettableType::Scientist)) return;
     _savedProperties->IsActive = false;

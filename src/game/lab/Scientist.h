@@ -44,6 +44,8 @@ public:
     void Resume(const Location* location);
     void Transfer(const Location* location);
     void Upgrade();
+    // Keeps the scientist hired and at work.
+    void DowngradeToLevel(int level);
     void Reset(const PrestigeResetSettings* settings);
 
     std::shared_ptr<ScientistSavedProperties> GetSavedProperties() const { return _savedProperties; }

@@ -27,6 +27,7 @@ public:
     void PauseScientist(Scientist* scientist, int locationID);
     void ResumeScientist(Scientist* scientist, const Location* location);
     bool UpgradeScientist(Scientist* scientist);
+    void DowngradeScientist(Scientist* scientist, int level) { scientist->DowngradeToLevel(level); }
     BigDouble GetTransferCost(const Scientist*) const { return 0; }
     // For a paused scientist, who stays paused.
     bool TransferScientist(Scientist* scientist, const Location* newLocation);

@@ -1,5 +1,6 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/GameTypes.h"
+#include "game/economy/config/LocationAsset.h"
 #include "game/world/CloudTransition.h"
 #include "game/world/ConstrainCamera.h"
 #include "game/world/DragCamera.h"
@@ -11,6 +12,10 @@
 #include "game/world/MapArea.h"
 #include "game/world/ParallaxComponent.h"
 #include "game/world/SwipeDetector.h"
+#include "game/world/christmas/ChristmasSabotageListItem.h"
+#include "game/world/christmas/ChsristmasGoalsMenu.h"
+#include "game/world/christmas/LocationGuideMenu.h"
+#include "game/world/christmas/WorkshopMenu.h"
 #include "game/world/envirometer/EnvirometerService.h"
 #include "game/world/envirometer/OutsideEnvirometer.h"
 #include "game/world/envirometer/ViradizudadoEnvirometerMenu.h"
@@ -36,6 +41,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<HudAttachment>();
     types.Add<EnvirometerService, OutsideEnvirometer, ViradizudadoEnvirometerMenu, ViradizudadoEnvirometerWidget,
               ZizuzuraravBuilding>();
+    types.Add<ChsristmasGoalsMenu, ChristmasSabotageListItem, WorkshopMenu, LocationGuideMenu>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
     types.Operation("StartConversation", &InteractableCharacter::StartConversation);
@@ -44,6 +50,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Operation("OnGoToLocation", &MapArea::OnGoToLocation);
     types.Operation("NextSprite", &ViradizudadoEnvirometerWidget::NextSprite);
     types.Operation("Select", &MapArea::Select);
+    types.Operation("Open", &LocationGuideMenu::Open);
 }
 
 } // namespace zt

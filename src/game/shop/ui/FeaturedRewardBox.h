@@ -14,6 +14,8 @@ public:
 
     // Whether the item is that of a shop's offer. A UID wins over an asset.
     bool IsUIDReward() const { return !_iRewardSO || !_iRewardShopOfferUID.empty(); }
+    // Before the box starts.
+    void SetReward(Ref<Asset> reward) { _iRewardSO = reward; }
 
 private:
     void Start() override;

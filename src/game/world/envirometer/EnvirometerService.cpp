@@ -9,8 +9,6 @@
 namespace zt {
 namespace {
 
-constexpr ZTResourceTypes SCORE = ZTResourceTypes::ViradizudadoEnvriometer;
-
 float ProgressTowards(const EnvirometerService::Nodes& next, const TreeClaimeable* previous, BigDouble score) {
     if (next.empty()) return 0;
     BigDouble from = previous ? previous->GetCost().Amount : BigDouble();
@@ -22,7 +20,7 @@ float ProgressTowards(const EnvirometerService::Nodes& next, const TreeClaimeabl
 void CityStateSettings::Describe(Fields& fields) { FIELDS(RequiredUpgrade, BackgroundSprite); }
 
 void EnvirometerService::Describe(Fields& fields) {
-    FIELDS(_greenRootNode, _pollutionRootNode, _cityStates, _neutralCityState);
+    FIELDS(_score, _greenRootNode, _pollutionRootNode, _cityStates, _neutralCityState);
 }
 
 void EnvirometerService::Initialize(Location* location) {
@@ -45,11 +43,11 @@ void EnvirometerService::OnResetCompleted() {
 }
 
 void EnvirometerService::OnEarnings(const EarningsWrapper& earnings) {
-    BigDouble change = earnings.GetResourceEarnings(SCORE);
+    BigDouble change = earnings.GetResourceEarnings(_score);
     ChangeRate.Set(change);
     Direction.Set(static_cast<EnvirometerDirection>(BigDouble::Sign(change)));
 
-    BigDouble score = _location->GetZTResource(SCORE);
+    BigDouble score = _location->GetZTResource(_score);
     GreenRewardProgressRatio.Set(
         score >= 0 ? ProgressTowards(GreenNextClaimeables.Value(), GreenPreviousClaimeable.Value(), score) : 0);
     PollutingRewardProgressRatio.Set(

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "game/core/Observable.h"
 #include "game/economy/ILocationService.h"
+#include "game/economy/ZTResourceTypes.h"
 
 namespace zt {
 
@@ -54,6 +55,8 @@ private:
                          Observable<Nodes>& next);
     void UpdateCityState();
 
+    // The signed score that it follows.
+    ZTResourceTypes _score = ZTResourceTypes::ViradizudadoEnvriometer;
     Ref<TreeClaimeablePrototype> _greenRootNode;
     Ref<TreeClaimeablePrototype> _pollutionRootNode;
     // A later state that qualifies replaces an earlier one.
