@@ -15,9 +15,11 @@ void LocationGuideMenu::Describe(Fields& fields) {
            _windowWrapper);
 }
 
-void LocationGuideMenu::Awake() { _uiMenu = GetComponent<UIMenu>(); }
-
-void LocationGuideMenu::Start() { _uiMenu->Opened.Subscribe(this, &LocationGuideMenu::OnOpened); }
+// A location's first start opens the guide in the frame that makes it.
+void LocationGuideMenu::Awake() {
+    _uiMenu = GetComponent<UIMenu>();
+    _uiMenu->Opened.Subscribe(this, &LocationGuideMenu::OnOpened);
+}
 
 // Opened with a location, or for the one that is active.
 void LocationGuideMenu::OnOpened(const std::any& param) {

@@ -18,7 +18,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void OnOpened(const std::any& param);
     void ShowRewards(const LocationAsset& location);
     void ShowWindow(const LocationAsset& location);
