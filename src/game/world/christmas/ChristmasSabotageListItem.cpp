@@ -13,7 +13,8 @@
 namespace zt {
 namespace {
 
-constexpr Vec2 TOOLTIP_OFFSET{3, 1};
+// Beside the picture, over the row's texts.
+constexpr Vec2 TOOLTIP_OFFSET{300, 30};
 
 } // namespace
 
