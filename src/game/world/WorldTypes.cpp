@@ -21,6 +21,7 @@
 #include "game/world/envirometer/ViradizudadoEnvirometerMenu.h"
 #include "game/world/envirometer/ViradizudadoEnvirometerWidget.h"
 #include "game/world/envirometer/ZizuzuraravBuilding.h"
+#include "game/world/manhattan/ManhattanGoalsMenu.h"
 #include "game/world/map/MapPopupsService.h"
 #include "game/world/map/PopupMapLocation.h"
 #include "game/world/map/WorldMap.h"
@@ -42,6 +43,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<EnvirometerService, OutsideEnvirometer, ViradizudadoEnvirometerMenu, ViradizudadoEnvirometerWidget,
               ZizuzuraravBuilding>();
     types.Add<ChsristmasGoalsMenu, ChristmasSabotageListItem, WorkshopMenu, LocationGuideMenu>();
+    types.Add<ManhattanGoalsMenu>();
 
     types.Operation("SetEnabled", &Interactable::SetEnabled);
     types.Operation("StartConversation", &InteractableCharacter::StartConversation);
