@@ -29,6 +29,11 @@ protected:
         return ES3Helper::LoadPurchasedItems(PurchasedMusicSavedProperties::Key, PurchasedMusicSavedProperties{})
             .PurchasedTracksUIDs;
     }
+    // Those that the player does not have from the start.
+    static size_t PaidTrackCount() {
+        return static_cast<size_t>(CountIf(
+            Audio().GetAllTracks(), [](const Ref<MusicTrackAsset>& track) { return !track->IncludedInBeginning; }));
+    }
     std::string PathOf(const std::string& file) const { return _folder + "/" + file; }
 
     void BeforeBoot() override { _folder = Application::DataFolder(); }
@@ -88,7 +93,7 @@ TEST_F(AudioManagerTest, PaidTracksAreStoredAtOnce) {
     EXPECT_EQ(Audio().GetCurrentTrack(), Track("tinsel-and-turbines"));
 
     Audio().UnlockRemainingTracks();
-    EXPECT_EQ(StoredPurchases().size(), 3u);
+    EXPECT_EQ(StoredPurchases().size(), PaidTrackCount());
 }
 
 TEST_F(AudioManagerTest, SideFilesOutliveTheMainSave) {
@@ -100,7 +105,7 @@ TEST_F(AudioManagerTest, SideFilesOutliveTheMainSave) {
     Restart();
     Audio().Save();
 
-    EXPECT_EQ(StoredPurchases().size(), 3u);
+    EXPECT_EQ(StoredPurchases().size(), PaidTrackCount());
     EXPECT_TRUE(Audio().IsTrackAvailable(Track("solar-siesta")));
     EXPECT_EQ(Audio().LastMusicVolume.Value(), 0.25f);
     EXPECT_TRUE(Source("MusicSource")->IsMuted());
