@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UIParticles.h"
 #include "game/core/RewardType.h"
 #include "game/core/ui/MainCanvas.h"
@@ -5,6 +6,7 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
+#include "game/hud/AudioManager.h"
 #include "game/hud/ResourceCollectorManager.h"
 #include "game/hud/ui/ZTResourceCollector.h"
 #include "support/GameTest.h"
@@ -49,6 +51,18 @@ TEST_F(FlyToTest, AmountsThatAreNoOrdinaryNumbersDoNoHarm) {
     EXPECT_EQ(Emitter(0)->ParticleCount(), 200);
     EXPECT_EQ(Emitter(1)->duration, 1);
     EXPECT_FALSE(Emitter(2)->IsEmitting());
+}
+
+TEST_F(FlyToTest, AFlightIsHeardUnlessItIsSilentOrDropped) {
+    auto effects = AudioManager::Instance()->GetObject().Find("EffectsSource")->GetComponent<AudioSource>();
+    effects->Stop();
+    Collect(RewardType::Money, 0);
+    ResourceCollectorManager::Instance()->CollectResource(&Root(), RewardType::Money, 10, /*playSound=*/false);
+    RunFrames(2);
+    EXPECT_EQ(effects->OneShotCount(), 0u);
+    Collect(RewardType::Money, 10);
+    RunFrames(2);
+    EXPECT_EQ(effects->OneShotCount(), 1u);
 }
 
 TEST_F(FlyToTest, ATargetInAMenuCountsWhileThatIsOpenAndADestroyedOneNever) {
