@@ -43,6 +43,7 @@ std::string ChsristmasGoalsMenu::RateText(BigDouble perSecond) {
 }
 
 void ChsristmasGoalsMenu::Start() {
+    _locationsManager = LocationsManager::Instance();
     _particles = {_greenProgressionParticles, _greenRegressionParticles, _pollutionProgressionParticles,
                   _pollutionRegressionParticles};
     _positiveCostsList = GoalsBar(*_treeGenerator, GoalsBar::Side::Positive);
@@ -54,8 +55,8 @@ void ChsristmasGoalsMenu::Start() {
 
 // The menus of a location are made before it becomes active.
 Task<> ChsristmasGoalsMenu::BeginOnceActive() {
-    co_await LocationsManager::Instance()->GetActiveLocationAsync();
-    _envirometerService = LocationsManager::Instance()->GetLocationService<EnvirometerService>();
+    co_await _locationsManager->GetActiveLocationAsync();
+    _envirometerService = _locationsManager->GetLocationService<EnvirometerService>();
     GameManager::Instance()->ResourceChanged.Subscribe(this, &ChsristmasGoalsMenu::UpdateParticles);
     if (_envirometerService)
         _envirometerService->Direction.ChangedWithoutVariables.Subscribe(this, &ChsristmasGoalsMenu::UpdateParticles);
@@ -74,7 +75,7 @@ void ChsristmasGoalsMenu::OnDestroy() {
 }
 
 void ChsristmasGoalsMenu::UpdateParticles() {
-    if (!_isReady || !LocationsManager::Instance()->ActiveLocation) return;
+    if (!_isReady || !_locationsManager->ActiveLocation) return;
     BigDouble balance = Balance();
     auto direction = _envirometerService ? _envirometerService->Direction.Value() : EnvirometerDirection::Neutral;
     GameObject* chosen = nullptr;
@@ -88,7 +89,7 @@ void ChsristmasGoalsMenu::UpdateParticles() {
 }
 
 void ChsristmasGoalsMenu::OnOpened() {
-    if (!LocationsManager::Instance()->ActiveLocation) return;
+    if (!_locationsManager->ActiveLocation) return;
     ResourceCollectorManager::Instance()->SetResourceTarget(
         ZTResource::ResourceTypeToReward(_ztResourceToTrack->ResourceType), this);
     _scrollView->SetProgress(GetFill(Balance()), _treeGenerator->IsTwoSided());
@@ -101,7 +102,7 @@ void ChsristmasGoalsMenu::OnClosed() {
 }
 
 void ChsristmasGoalsMenu::Update() {
-    if (!_menu->IsOpen() || !LocationsManager::Instance()->ActiveLocation) return;
+    if (!_menu->IsOpen() || !_locationsManager->ActiveLocation) return;
     BigDouble balance = Balance();
     if (_pointsLabel)
         _pointsLabel->SetText(
@@ -114,8 +115,8 @@ void ChsristmasGoalsMenu::Update() {
 }
 
 void ChsristmasGoalsMenu::ShowRate() {
-    BigDouble perTick = LocationsManager::Instance()->ActiveLocation->EarningsPerTick.GetResourceEarnings(
-        _ztResourceToTrack->ResourceType);
+    BigDouble perTick =
+        _locationsManager->ActiveLocation->EarningsPerTick.GetResourceEarnings(_ztResourceToTrack->ResourceType);
     if (perTick > 0) {
         if (_fillEdgeAnimator) _fillEdgeAnimator->StartAnimation(RISING, true);
         if (_arrowAnimator) _arrowAnimator->StartAnimation(RISING, true);
@@ -161,7 +162,7 @@ void ChsristmasGoalsMenu::ShowLook(const SideLook& look) {
 }
 
 BigDouble ChsristmasGoalsMenu::Balance() const {
-    return LocationsManager::Instance()->ActiveLocation->GetBalance(_ztResourceToTrack->ResourceType);
+    return _locationsManager->ActiveLocation->GetBalance(_ztResourceToTrack->ResourceType);
 }
 
 float ChsristmasGoalsMenu::GetFill(BigDouble balance) const {

@@ -7,6 +7,7 @@
 namespace zt {
 
 class EnvirometerService;
+class LocationsManager;
 class MilestoneTreeGenerator;
 class SnapTreeScrollView;
 class UIFrameAnimator;
@@ -73,6 +74,7 @@ private:
     Ref<GameObject> _pollutionProgressionParticles;
     Ref<GameObject> _pollutionRegressionParticles;
 
+    Ref<LocationsManager> _locationsManager;
     Ref<EnvirometerService> _envirometerService;
     // Each keeps its side's costs, sorted and with 0 first.
     GoalsBar _positiveCostsList;
