@@ -1,5 +1,6 @@
 #include "game/lab/ScientistManager.h"
 
+#include "base/StackTrace.h"
 #include "game/core/GameFeatures.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/InventionsManager.h"
@@ -31,7 +32,7 @@ int ScientistManager::LevelsPerTier() const { return ScientistConfig->LevelsPerT
 
 void ScientistManager::HireScientist(Scientist* scientist, const Location* location) {
     if (scientist->IsHired()) {
-        Log::Error("An attempt to already hire a scientist. " + scientist->Name());
+        Log::Error("An attempt to already hire a scientist. " + StackTrace());
         return;
     }
     scientist->Hire(location);

@@ -31,6 +31,15 @@ TEST_F(ScientistTest, PowerCostAndBonusGrowWithLevelAndTier) {
     EXPECT_FALSE(Roster().UpgradeScientist(&scientist)) << "level 12 is the last";
 }
 
+TEST_F(ScientistTest, HiringAHiredScientistChangesNothingAndSaysWhereFrom) {
+    Scientist& scientist = Hire("dudez");
+    scientist.Upgrade();
+    Roster().HireScientist(&scientist, &Here());
+    EXPECT_EQ(scientist.Level(), 2);
+    EXPECT_EQ(Roster().GetActiveScientists(0).size(), 1u);
+    EXPECT_TRUE(WasLogged("An attempt to already hire a scientist. \n")) << "followed by the calls that led there";
+}
+
 TEST_F(ScientistTest, LoadingAgainDoesNotMultiplyTheStaff) {
     Hire("lysandel");
     auto saved = Roster().GetSavedProperties();
