@@ -9,6 +9,7 @@ const std::string& Application::DataFolder() { return Engine::Current().Options(
 bool Application::IsHeadless() { return Engine::Current().Options().headless; }
 void Application::Quit() { Engine::Current().RequestQuit(); }
 bool Application::IsQuitting() { return Engine::Current().IsQuitting(); }
+const Event<>& Application::Quitting() { return Engine::Current().Quitting(); }
 int Application::TargetFrameRate() { return Engine::Current().TargetFrameRate(); }
 void Application::SetTargetFrameRate(int framesPerSecond) { Engine::Current().SetTargetFrameRate(framesPerSecond); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Event.h"
 #include "base/Random.h"
 
 namespace zt {
@@ -18,6 +19,8 @@ bool IsHeadless();
 void Quit();
 // True from the quit calls on.
 bool IsQuitting();
+// Raised once, as the quit calls begin.
+const Event<>& Quitting();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

@@ -116,6 +116,7 @@ void Engine::SetSuspended(bool suspended) {
 
 void Engine::Shutdown() {
     if (std::exchange(_quitting, true)) return;
+    _quittingEvent.Raise();
     Lifecycle::Get().ReportQuit();
     Workers::Collect(/*wait=*/true);
     Scenes::Root().Destroy();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "base/Random.h"
 #include "engine/storage/DataFolderLock.h"
 
@@ -48,6 +49,8 @@ public:
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
     bool IsQuitting() const { return _quitting; }
+    // Raised once, as the quit calls begin.
+    const Event<>& Quitting() const { return _quittingEvent; }
     // Makes the quit calls and destroys the scenes. The destructor does so if nobody has.
     void Shutdown();
 
@@ -66,6 +69,7 @@ private:
     bool _suspended = false;
     bool _quitRequested = false;
     bool _quitting = false;
+    Event<> _quittingEvent;
 };
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/DeviceTierDetector.h"
+#include "game/core/LifecycleHelper.h"
 #include "game/core/LocalizationArguments.h"
 #include "game/core/Observable.h"
 #include "game/core/Singleton.h"
@@ -32,6 +33,15 @@ TEST_F(FrameworkTest, ASecondSingletonRemovesItselfAndASuccessorTakesOver) {
     first->Destroy();
     auto successor = InstantiateText("<Warden/>");
     EXPECT_EQ(&Warden::Instance()->GetObject(), successor);
+}
+
+TEST_F(FrameworkTest, TheLifecycleHelperPutsTheStartAndTheQuitOnRecord) {
+    EXPECT_FALSE(LifecycleHelper::IsQuitting());
+    EXPECT_FALSE(LifecycleHelper::IsQuitting());
+    EXPECT_TRUE(WasLogged("Lifecycle Helper Application Started"));
+    EXPECT_FALSE(WasLogged("Lifecycle Helper Application Quitting"));
+    StopEngine();
+    EXPECT_TRUE(WasLogged("Lifecycle Helper Application Quitting"));
 }
 
 TEST_F(FrameworkTest, AnObservableReportsRealChangesInOrderAndEndsOnTheLatestValue) {
