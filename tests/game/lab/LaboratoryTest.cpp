@@ -1,7 +1,10 @@
 #include "game/core/RewardDescriptionSettings.h"
 #include "game/economy/config/InventionPrototype.h"
 #include "game/lab/LabSavedProperties.h"
+#include "game/plant/CrankTurbine.h"
+#include "game/plant/PowerPlant.h"
 #include "game/plant/ProgressionData.h"
+#include "game/progression/OpeningHint.h"
 #include "game/progression/TreeClaimeable.h"
 #include "game/progression/config/TreeClaimeablePrototype.h"
 #include "support/LabTest.h"
@@ -35,6 +38,28 @@ TEST_F(LaboratoryTest, UsageIsTheLeastOfStaffLimitAndPlant) {
     EXPECT_EQ(usageAt(300), 300);
     Hire("pellin");
     EXPECT_EQ(usageAt(9000), 2500);
+}
+
+TEST_F(LaboratoryTest, AStarvedLaboratoryWarnsOnlyWhileThePlantRuns) {
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
+    auto warned = [] {
+        return AnyOf(VisibleLabels(),
+                     [](const VisibleLabel& label) { return Contains(label.text, "I'm taking up all the power."); });
+    };
+    Hire("dudez");
+    RunSeconds(16);
+    EXPECT_FALSE(warned()) << "a stopped plant is not reported";
+
+    CrankTurbine& turbine = *Here().PowerPlant->ActiveTurbines.front().As<CrankTurbine>();
+    for (int second = 16; second < 29; ++second) {
+        turbine.OnSpinClick();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Figures().LabPower.Value().PowerUsage, Here().CurrentPower.Total());
+    EXPECT_FALSE(warned()) << "the checks are 15 seconds apart";
+    turbine.OnSpinClick();
+    RunSeconds(1.5);
+    EXPECT_TRUE(warned());
 }
 
 TEST_F(LaboratoryTest, CapacityFollowsUpgradesBonusesAndItems) {
