@@ -1,0 +1,72 @@
+#include "engine/assets/Assets.h"
+#include "game/GameTypes.h"
+#include "game/city/config/ConsumerPrototype.h"
+#include "game/economy/config/LocationAsset.h"
+#include "game/progression/config/MilestonePrototype.h"
+#include "support/EngineTest.h"
+
+namespace zt {
+namespace {
+
+// What makes a location whole, judged for every location that the content holds.
+class LocationContentTest : public EngineTest {
+protected:
+    LocationContentTest() {
+        _options.registerTypes = RegisterGameTypes;
+        _options.loadConfiguration = true;
+    }
+
+    void SetUp() override { StartEngine(); }
+};
+
+TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToTwentyMilestones) {
+    auto locations = Assets::LoadByLabel<LocationAsset>("Locations");
+    auto milestones = Assets::LoadByLabel<MilestonePrototype>("Milestones");
+    ASSERT_GT(locations.size(), 1u);
+    for (const LocationAsset* location : locations) {
+        SCOPED_TRACE(location->Name);
+        EXPECT_TRUE(location->Logo);
+        EXPECT_TRUE(location->VisualsPrefab);
+        EXPECT_TRUE(Assets::FindFile("scenes/" + location->SceneAssetName + ".xml"));
+        EXPECT_TRUE(location->LabConfig && location->PrestigeSettings);
+        EXPECT_TRUE(location->PowerSourcePrototype && location->WorkerSettings);
+        // The main location plays the rotation; every other one opens on a tune of its own.
+        if (location->ID != 0) EXPECT_TRUE(location->LocationStartingMusicTrack);
+
+        OrderedSet<int> indices;
+        for (const MilestonePrototype* milestone : milestones) {
+            if (milestone->LocationAsset && milestone->LocationAsset->ID == location->ID) {
+                EXPECT_TRUE(indices.Add(milestone->Index)) << milestone->UID;
+            }
+        }
+        EXPECT_GE(indices.size(), 10u);
+        EXPECT_LE(indices.size(), 20u);
+    }
+}
+
+TEST_F(LocationContentTest, EveryZoneOffersKindsOfBuildingsWithLitWindows) {
+    for (const LocationAsset* location : Assets::LoadByLabel<LocationAsset>("Locations")) {
+        SCOPED_TRACE(location->Name);
+        EXPECT_FALSE(location->ConsumerZonesSettings.empty());
+        for (const ConsumerZoneSettings& zone : location->ConsumerZonesSettings) {
+            SCOPED_TRACE(zone.Name);
+            OrderedSet<ConsumerType> kinds;
+            for (const Ref<ConsumerPrototype>& prototype : zone.StartingAvailablePrototypes) {
+                EXPECT_TRUE(kinds.Add(prototype->ConsumerType)) << prototype->UID;
+                EXPECT_FALSE(prototype->SpritesConfig.empty()) << prototype->UID;
+                for (const ConsumerSpriteConfig& size : prototype->SpritesConfig) {
+                    for (const ConsumerVariationConfig& variation : size.ConsumerVariations) {
+                        EXPECT_TRUE(variation.GetSpriteSettingsBySpriteType(BuildingSpriteType::BaseSprite))
+                            << prototype->UID;
+                        EXPECT_TRUE(variation.GetSpriteSettingsBySpriteType(BuildingSpriteType::LightSprite))
+                            << prototype->UID;
+                    }
+                }
+            }
+            EXPECT_GE(kinds.size(), 2u);
+        }
+    }
+}
+
+} // namespace
+} // namespace zt
