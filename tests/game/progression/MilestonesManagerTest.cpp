@@ -2,6 +2,7 @@
 #include "game/progression/ProgressionTest.h"
 #include "game/progression/config/MilestonePrototype.h"
 #include "game/progression/config/PrestigeResetSettings.h"
+#include "game/progression/ui/HUDMilestoneListItem.h"
 #include "game/progression/ui/MilestoneListItem.h"
 #include "game/progression/ui/PrestigeMenu.h"
 
@@ -110,6 +111,27 @@ TEST_F(MilestonesManagerTest, ThePrestigeMenuListsEachMilestoneOnceAfterALocatio
     RunFrames(3);
     GameObject& menu = Menu(MenuType::PrestigeMenu).GetObject();
     EXPECT_EQ(menu.GetComponentsInChildren<MilestoneListItem>(Search::IncludeInactive).size(), 3u);
+}
+
+TEST_F(MilestonesManagerTest, TheHudBadgeShakesItsIconAtMostOnceASecondAsProgressRises) {
+    Ref<GameObject> root = InstantiateText(R"(<Canvas><use template="progression/HudMilestone"/></Canvas>)");
+    HUDMilestoneListItem& item = *root->GetComponentInChildren<HUDMilestoneListItem>();
+    const GameObject& icon = *root->Find("Reward");
+    // The largest scale over the next 0.6 s.
+    auto peak = [&] {
+        float top = icon.Scale().x;
+        for (double end = Time::Elapsed() + 0.6; Time::Elapsed() < end;) {
+            RunFrames();
+            top = std::max(top, icon.Scale().x);
+        }
+        return top;
+    };
+    RunSeconds(1.5);
+    item.SetMilestoneProgress({0.5f, "1", "2"});
+    EXPECT_GT(peak(), 1.5f);
+    EXPECT_FLOAT_EQ(icon.Scale().x, 1);
+    item.SetMilestoneProgress({0.75f, "3", "4"});
+    EXPECT_FLOAT_EQ(peak(), 1);
 }
 
 } // namespace

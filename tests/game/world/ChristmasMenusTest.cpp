@@ -1,6 +1,7 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/economy/config/ZTResource.h"
 #include "game/inventory/config/InventoryItemPrototype.h"
+#include "game/progression/ui/NextTreeClaimeableWidget.h"
 #include "game/shop/config/PurchaseOfferSettings.h"
 #include "game/world/christmas/ChsristmasGoalsMenu.h"
 #include "game/world/christmas/LocationGuideMenu.h"
@@ -74,6 +75,18 @@ TEST_F(ChristmasMenusTest, TheGoalsBarGrowsTowardsTheSideOfTheBalance) {
         EXPECT_EQ(menu->Find("Points")->Parent()->Name(), test.parent) << test.points;
         EXPECT_EQ(menu->Find("Currency")->IsActiveSelf(), test.icon) << test.points;
     }
+}
+
+TEST_F(ChristmasMenusTest, TheListButtonFillsTheNextGiftAsThePointsNearIt) {
+    Enter(Festival());
+    InstantiateText(R"(<use template="world/christmas/HudButtons"/>)");
+    RunFrames(2);
+    // The buttons have moved into the HUD.
+    const Image& next = *Scenes::FindComponent<NextTreeClaimeableWidget>()->GetComponent<Image>();
+    SetPoints(10);
+    RunFrames();
+    EXPECT_EQ(next.GetSprite().Path(), "icons/santa_gifts");
+    EXPECT_FLOAT_EQ(next.FillAmount(), 0.4f);
 }
 
 TEST(ChristmasGoalsRateTest, OnlyAGainHasAPlus) {

@@ -23,6 +23,9 @@ constexpr float FADE_SECONDS = 0.2f;
 constexpr float SHOW_SECONDS = 0.1f;
 constexpr float OPEN_ICON_DEGREES = -30;
 constexpr double SHAKE_PAUSE_SECONDS = 1;
+constexpr float SHAKE_SECONDS = 0.5f;
+constexpr float SHAKE_STRENGTH = 1;
+constexpr int SHAKE_SWINGS = 10;
 
 } // namespace
 
@@ -115,7 +118,7 @@ void HUDMilestoneListItem::SetMilestoneProgress(const MilestoneProgressData& pro
     if (_isExpanded && _isClaimExpanded != complete) SlideOpen(complete);
     _claimButton->SetInteractable(complete);
     if (progress.Progress > _lastProgress.Progress && Time::Elapsed() - _lastProgressTime > SHAKE_PAUSE_SECONDS)
-        Tweens::PunchScale(_rewardIcon, 0.5f, SLIDE_SECONDS, 5);
+        Tweens::PunchScale(_rewardIcon, SHAKE_STRENGTH, SHAKE_SECONDS, SHAKE_SWINGS);
     _lastProgress = progress;
     _lastProgressTime = Time::Elapsed();
 }
