@@ -43,7 +43,10 @@ void InteractionController::SetOverworldOffset(Vec2 offset) {
 void InteractionController::BlinkToLocalViewsOrigin() { GetObject().SetLocalPosition({}); }
 
 Task<> InteractionController::PanToLocation(Vec2 location, float overSec) {
-    co_await Tweens::Move(this, MapArea::GlobalMapOffset + location + MAP_AIM, overSec).SetEase(Ease::InSine);
+    // The map's drag camera is off by then, so the pan itself tells the popups and the constraint where it is.
+    co_await Tweens::Move(this, MapArea::GlobalMapOffset + location + MAP_AIM, overSec)
+        .SetEase(Ease::InSine)
+        .OnUpdate([this] { CameraPosChanged.Raise(); });
 }
 
 Task<> InteractionController::ScrollUpAsync(float toOffset, float overSec) {
