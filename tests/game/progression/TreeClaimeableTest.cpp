@@ -31,6 +31,11 @@ constexpr char NODES[] = R"([
     {"$id": "right", "UID": "right", "InitialCost": 30, "Parents": ["trunk"], "Position": "Right",
      "ChildrenConnections": [{"ConnectedTo": "crown"}]},
     {"$id": "crown", "UID": "crown", "InitialCost": 90, "Parents": ["left", "right"]}]},
+  {"$type": "TreeMilestonePrototype", "$labels": ["AbilityTrees"], "UpgradeType": "OtherRewards", "RewardType": "Nobels",
+   "RewardAmount": 1, "ResourceType": "Research", "$items": [
+    {"$id": "once", "UID": "once", "CostCalculationType": "List", "CostList": [10], "Parents": [],
+     "ChildrenConnections": [{"ConnectedTo": "after-once"}]},
+    {"$id": "after-once", "UID": "after-once", "InitialCost": 30, "Parents": ["once"]}]},
   {"$type": "TreeScheme", "$id": "rewards", "RootNodes": ["trunk"]}])";
 
 constexpr char REWARD_TREE[] = R"(
@@ -145,6 +150,18 @@ TEST_F(TreeClaimeableTest, ARewardTreeIsLaidOutAndClaimedByThresholds) {
     EXPECT_TRUE(button("left")->IsInteractable());
     button("right")->Click();
     EXPECT_FALSE(button("left")->IsInteractable());
+}
+
+// Claimed, a one-level list node has no next cost, and the fill then counts from nothing.
+TEST_F(TreeClaimeableTest, TheNextRewardFillsFromNothingAfterANodeWithoutANextCost) {
+    Ref<GameObject> root = InstantiateText(R"(<Canvas><Image name="Next" size="100" fillMethod="Bottom">
+      <add.NextTreeClaimeableWidget _rootNode="once" _nextClaimeableIconImage="."/></Image></Canvas>)");
+    RunFrames(2);
+    Learn("once");
+    ASSERT_TRUE(Node("once")->GetCost().Amount.IsNaN());
+    Town().ChangeResource(ZTResourceTypes::Research, 15);
+    RunFrames();
+    EXPECT_FLOAT_EQ(root->Find("Next")->GetComponent<Image>()->FillAmount(), 0.5f);
 }
 
 TEST_F(TreeClaimeableTest, ARewardTreeGlidesBackToTheProgressOnceLeftAlone) {

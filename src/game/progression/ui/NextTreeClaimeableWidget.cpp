@@ -36,6 +36,7 @@ void NextTreeClaimeableWidget::Update() {
     if (_locationChanging || !_nextClaimeable) return;
     ResourceCost next = _nextClaimeable->GetCost();
     BigDouble previous = _previousClaimeable ? _previousClaimeable->GetCost().Amount : 0;
+    // A one-level list node has no next cost once claimed, which would leave the fill undefined.
     if (previous.IsNaN()) previous = 0;
     BigDouble fill =
         (GameManager::Instance()->GetResourceAmount(next.ResourceType) - previous) / (next.Amount - previous);
