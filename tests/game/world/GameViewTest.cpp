@@ -4,6 +4,7 @@
 #include "game/core/GameFeatures.h"
 #include "game/lab/Lab.h"
 #include "game/plant/PowerPlant.h"
+#include "game/progression/config/MilestonePrototype.h"
 #include "game/shop/config/PremiumUnlockableAsset.h"
 #include "game/world/GameViewManager.h"
 #include "game/world/Interactable.h"
@@ -162,6 +163,12 @@ TEST_F(GameViewTest, ALockedOrClosedLocationRefusesUntilItOpens) {
     Twin()->BasicUnlockRoute = {&unlocker};
     Controller().InvokeRequestMoveToLocation(Twin());
     EXPECT_FALSE(Views().IsSwitchingView());
+    Twin()->BasicUnlockRoute.reset();
+    Twin()->RequiredMilestones = {Assets::Get<MilestonePrototype>("crank-town-prestige-3")};
+    Controller().InvokeRequestMoveToLocation(Twin());
+    EXPECT_FALSE(Views().IsSwitchingView());
+    Twin()->RequiredMilestones.clear();
+    EXPECT_TRUE(Views().CanEnter(Twin()));
 
     Enter(Festival());
     Enter(Town());
