@@ -27,6 +27,7 @@
 #include "game/world/map/WorldMap.h"
 #include "game/world/ui/EventTimerWidget.h"
 #include "game/world/ui/HudAttachment.h"
+#include "game/world/ui/LocalViewVisibility.h"
 #include "game/world/ui/LocationNavigation.h"
 #include "game/world/ui/OverworldLocationMenu.h"
 
@@ -39,7 +40,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<GameViewManager, GameViewTransitions, CloudTransition, MapArea>();
     types.Add<MapPopupsService, PopupMapLocationActive, PopupMapLocationLocked, WorldMap>();
     types.Add<EventTimerWidget, LocationNavigation, OverworldLocationMenu>();
-    types.Add<HudAttachment>();
+    types.Add<HudAttachment, LocalViewVisibility>();
     types.Add<EnvirometerService, OutsideEnvirometer, ViradizudadoEnvirometerMenu, ViradizudadoEnvirometerWidget,
               ZizuzuraravBuilding>();
     types.Add<ChsristmasGoalsMenu, ChristmasSabotageListItem, WorkshopMenu, LocationGuideMenu>();
