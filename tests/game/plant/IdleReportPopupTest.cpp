@@ -1,4 +1,5 @@
 #include "PlantTest.h"
+#include "game/core/CalcUtils.h"
 #include "game/core/ui/UIManager.h"
 #include "game/plant/ui/IdleReportPopup.h"
 #include "game/shop/IAPManager.h"
@@ -12,10 +13,10 @@ namespace {
 
 class IdleReportPopupTest : public PlantTest {
 protected:
-    IdleReportPopup& Report(BigDouble cash) {
+    IdleReportPopup& Report(BigDouble cash, EarningsWrapper earnings = {}) {
         auto& popup = *UIManager::Instance()->GetMenuByType(MenuType::IdleReport).As<IdleReportPopup>();
         TimeSpan away = TimeSpan::FromSeconds(3720);
-        popup.OpenMenu(away, {FastForwardType::IdleProgression, away, cash, {2, 3}, 0, {}});
+        popup.OpenMenu(away, {FastForwardType::IdleProgression, away, cash, {2, 3}, 0, std::move(earnings)});
         RunSeconds(2);
         return popup;
     }
@@ -42,6 +43,15 @@ TEST_F(IdleReportPopupTest, WithoutAnAdvertTheOfferDoesNothing) {
     popup.CloseWithAds();
     EXPECT_TRUE(popup.IsOpen());
     EXPECT_EQ(Here().GetCurrentMoney(), 0);
+}
+
+TEST_F(IdleReportPopupTest, OnlyResourcesBesideCashAndResearchAreListedBelow) {
+    using enum ZTResourceTypes;
+    EXPECT_EQ(TextOf(Report(500, EarningsWrapper({{Cash, 500}, {Research, 5}})), "IdleExtras"), "");
+    IdleReportPopup& popup = Report(500, EarningsWrapper({{Nobels, 4}, {Cash, 500}, {UnclaimedPrestige, 7}}));
+    EXPECT_EQ(TextOf(popup, "IdleExtras"), "47");
+    EXPECT_EQ(TextOf(popup, "IdleCash"), "500");
+    EXPECT_EQ(TextOf(popup, "TimeAway"), CalcUtils::FormatTime(TimeSpan::FromSeconds(3720)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PlantTest.h"
+#include "game/core/CalcUtils.h"
 #include "game/core/GameClock.h"
 #include "game/core/ui/UIManager.h"
 #include "game/plant/LockedTurbine.h"
@@ -100,6 +101,22 @@ TEST_F(PowerPlantTest, DamagedRecordsLoadAsFarAsTheyMakeSense) {
     EXPECT_EQ(Turbine(0).GetFortifiedTier(Town()), -1);
     EXPECT_EQ(Turbine(1).GetFortifiedTier(Town()), Turbine().TierCount() - 1);
     EXPECT_TRUE(WasLogged("saved floors"));
+}
+
+TEST_F(PowerPlantTest, ALockedFloorCanBeBoughtWithExactlyItsPrice) {
+    Claim("floors");
+    RunSeconds(0.1);
+    LockedTurbine& floor = *Plant().LockedTurbines.front();
+    Button& buy = *floor.GetObject().Find("UnlockButton")->GetComponent<Button>();
+    EXPECT_EQ(TextOf(floor, "UnlockButton/Label"), CalcUtils::FormatNumber(10, 2));
+    Here().LoadMoney(9.99);
+    EXPECT_FALSE(buy.IsInteractable());
+    Here().LoadMoney(10);
+    EXPECT_TRUE(buy.IsInteractable());
+    floor.Unlock();
+    RunFrames();
+    EXPECT_EQ(Floors(), (std::vector{0, 0}));
+    EXPECT_EQ(Here().GetCurrentMoney(), 0);
 }
 
 TEST_F(PowerPlantTest, AnAbsenceEarnsWhileTheJuiceLastsAndThenAtTheBuyersShare) {
