@@ -20,6 +20,10 @@ Task<> DialogueService::CreateBox() {
 
 bool DialogueService::IsShowing() const { return _dialogueBox && _dialogueBox->IsShowing(); }
 
+void DialogueService::HideDialogue(std::string_view text) {
+    if (IsShowing() && _dialogueBox->Line() == text) _dialogueBox->Hide();
+}
+
 void DialogueService::ShowDialogue(int locationID, Character* character, std::string text,
                                    std::optional<int> secondsDuration) {
     StartRoutine(ShowWhenReady(locationID, character, std::move(text), secondsDuration));

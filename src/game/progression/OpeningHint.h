@@ -7,11 +7,12 @@ namespace zt {
 
 // One step of the opening, between feature flags: when those before it are unlocked, a line says how to earn the next.
 // The flags are saved, so a returning player carries on from the same step and hears nothing of the earlier ones.
+// The opening is the main location's: elsewhere a step waits, quietly, for the player's return there.
 class OpeningHint : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Also when a later session finds the player at this step.
+    // Also when a later session, or a return to the main location, finds the player at this step.
     Event<> Began;
 
 private:
@@ -19,6 +20,9 @@ private:
     Task<> Follow();
     void Begin(bool speak);
     Task<> Speak();
+    // The step is done: its line, if it still shows, goes at once.
+    Task<> End();
+    static bool IsInOpeningsLocation();
     static Observable<bool>& Flag(const std::string& name);
 
     // All of them; none for the first step.
@@ -27,6 +31,8 @@ private:
     std::string _line;
     // Says the line in a later session too: for a step that has no task widget.
     bool _remind = false;
+    // The step began, or its line came due, while the player was in another location.
+    bool _owed = false;
 };
 
 } // namespace zt

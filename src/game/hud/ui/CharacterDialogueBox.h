@@ -16,6 +16,7 @@ public:
     void Show(int locationId, Character* character, std::string text, std::optional<int> secondsDuration);
     void Hide();
     bool IsShowing() const { return _canvas->IsEnabled(); }
+    const std::string& Line() const { return _contentLabl->Text(); }
 
 private:
     void Awake() override;
