@@ -57,6 +57,7 @@ private:
     std::vector<std::shared_ptr<InventoryItemSavedProperties>> _unknownItems;
     OrderedMap<int, OrderedMap<BoostAttribute, BoostSummary>> _boostSummariesByAttributeByLocation;
     OrderedMap<int, OrderedMap<ZTResourceTypes, BoostSummary>> _boostSummariesByResourceByLocation;
+    // A set: a definition that names one unlockable on two lines is granted each line once.
     OrderedMap<std::string, OrderedSet<const InventoryItemPrototype*>> _premiumUnlockablesToItems;
 };
 

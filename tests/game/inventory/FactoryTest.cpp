@@ -102,6 +102,23 @@ TEST_F(FactoryTest, TheConveyorProducesThroughTheEndOfSummerTime) {
     EXPECT_EQ(Here().GetZTResource(GREEN), 3);
 }
 
+TEST_F(FactoryTest, AHiddenMachineComesBackToRestWhereItStood) {
+    Scientist& dudez = Hire("dudez");
+    Wear("test-tray", dudez);
+    GameObject& floor = Build("inventory/GreenFactory")->GetObject();
+    GameObject& machine = *floor.Find("Machine");
+    const Vec2 rest = machine.LocalPosition();
+    RunSeconds(0.5);
+    ASSERT_NE(machine.LocalPosition(), rest) << "it shakes while it produces";
+
+    floor.SetActive(false);
+    RunFrames(1);
+    floor.SetActive(true);
+    Inventory().UnequipItems(&dudez);
+    RunFrames(2);
+    EXPECT_EQ(machine.LocalPosition(), rest);
+}
+
 TEST_F(FactoryTest, WhatIsLeftOnTheBeltIsLost) {
     const GameObject& floor = Build("inventory/GreenFactory")->GetObject();
     RunFrames(2);

@@ -9,7 +9,17 @@ namespace zt {
 
 namespace {
 
-using InventoryTest = LabTest;
+class InventoryTest : public LabTest {
+protected:
+    // One definition that names the same unlockable twice.
+    void BeforeBoot() override {
+        LabTest::BeforeBoot();
+        Assets::LoadText(R"({ "$type": "InventoryItemPrototype", "$id": "test-twice", "$labels": ["Inventory"],
+          "UID": "twice", "Name": "Twice", "Icon": "icons/star", "SupportedCharacterTypes": "Muscle",
+          "UnlockingAssetsAndAmounts": [{ "Asset": "unlockable-desert-skins", "Amount": 2 },
+                                        { "Asset": "unlockable-desert-skins", "Amount": 3 }] })");
+    }
+};
 
 TEST_F(InventoryTest, ASlotOffersWhatTheCharacterMayWearHere) {
     for (const char* id : {"test-coat", "test-coat", "test-apron", "test-gown", "test-shorts", "test-tray"}) {
@@ -60,10 +70,13 @@ TEST_F(InventoryTest, APremiumUnlockableGrantsItsItemsOnce) {
     ASSERT_TRUE(PurchasedItemsManager::Instance()->AttemptUnlock(
         Assets::Get<PremiumUnlockableAsset>("unlockable-desert-skins")));
     EXPECT_TRUE(Menu(MenuType::RewardGrantedMenu).IsOpen());
+    EXPECT_EQ(Menu(MenuType::RewardGrantedMenu).GetObject().Find("RewardAmount")->GetComponent<Label>()->Text(), "x6")
+        << "the first definition, with its own count";
     Restart();
     const ItemsByPrototype owned = Inventory().GetAllItems().AvailableItems;
     EXPECT_EQ(owned.at(Item("item-desert-garb")).size(), 6u);
     EXPECT_EQ(owned.at(Item("item-desert-coat")).size(), 1u);
+    EXPECT_EQ(owned.at(Item("test-twice")).size(), 5u) << "each of its lines once, not once for each line";
 }
 
 TEST_F(InventoryTest, ADamagedSaveLosesNothing) {

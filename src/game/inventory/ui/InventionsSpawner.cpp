@@ -41,6 +41,7 @@ void InventionsSpawner::Describe(Fields& fields) {
 
 void InventionsSpawner::OnEnable() {
     ZTResourceSpawnerBase::OnEnable();
+    // Bound once: shown again mid-shake, the machine must not take where it stands for its rest position.
     if (HasStarted()) return;
     _shakeOriginPosition = _shakeTarget->LocalPosition();
     _lastResourceSpawnTime = Time::UnscaledElapsed();
