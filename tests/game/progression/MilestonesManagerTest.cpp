@@ -21,7 +21,13 @@ constexpr char MILESTONES[] = R"([
     {"$id": "zone", "UID": "zone", "Index": -6, "GoalType": "ZoneLevel", "TargetID": 1}]},
   {"$type": "LocationAsset", "$id": "nowhere", "ID": 99},
   {"$type": "MilestonePrototype", "$id": "far-zone", "UID": "far-zone", "LocationAsset": "nowhere", "GoalType": "ZoneLevel",
-   "IntGoal": 2}])";
+   "IntGoal": 2},
+  {"$type": "MilestonePrototype", "LocationAsset": "nowhere", "GoalType": "ConsumersBuilt", "$items": [
+    {"$id": "one-home", "UID": "one-home", "ConsumerType": "Residential", "IntGoal": 1},
+    {"$id": "offices", "UID": "offices", "ConsumerType": "ManhattanMorvikBuilding", "IntGoal": 6},
+    {"$id": "labs", "UID": "labs", "ConsumerType": "ManhattanVarnockBuilding", "IntGoal": 2},
+    {"$id": "smoke", "UID": "smoke", "ConsumerType": "ViradizudadoPolluting", "IntGoal": 3},
+    {"$id": "green", "UID": "green", "ConsumerType": "ViradizudadoGreen", "IntGoal": 1}]}])";
 
 class MilestonesManagerTest : public ProgressionTest {
 protected:
@@ -89,6 +95,17 @@ TEST_F(MilestonesManagerTest, ReadsLevelsFromOneAndReportsTheirChanges) {
     EXPECT_EQ(Reading("far-zone"), "Upgrade Zone 1 to lvl 3: 0/3");
     Town().SetRevenuePerTick(250.4);
     EXPECT_EQ(Reading("rate"), "<sprite=\"money\" index=0> Reach earning rate of 2K/s: 500/2K");
+}
+
+TEST_F(MilestonesManagerTest, ABuildingGoalNamesTheKindAsThePlayerKnowsIt) {
+    struct Case {
+        const char* id;
+        const char* text;
+    };
+    for (Case c : {Case{"one-home", "Build 1 Home"}, Case{"offices", "Build 6 Morvik Offices"},
+                   Case{"labs", "Build 2 Varnock Labs"}, Case{"smoke", "Build 3 Smoke Works"},
+                   Case{"green", "Build 1 Green Works"}})
+        EXPECT_EQ(MilestonesManager::GetGoalText(Milestone(c.id), false), c.text) << c.id;
 }
 
 TEST_F(MilestonesManagerTest, AMultiplierLastsUntilAPrestigeThatResetsMilestones) {
