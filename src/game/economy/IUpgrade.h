@@ -45,6 +45,8 @@ public:
     virtual int Claim(const LocationAsset* location, int amount = 1) = 0;
     virtual void Downgrade(const LocationAsset* location, int targetLevel) = 0;
     virtual bool IsClaimed(const LocationAsset* location) const = 0;
+    // Whether the location has settings for it; elsewhere it has no level to reach.
+    virtual bool ExistsIn(const LocationAsset* location) const = 0;
     virtual int GetLevel(const LocationAsset* location) const = 0;
     virtual bool IsMaxLevel(const LocationAsset* location) const = 0;
     virtual BigDouble GetReward(const LocationAsset* location, std::optional<int> level = {}) const = 0;

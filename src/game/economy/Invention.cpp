@@ -96,6 +96,10 @@ bool Invention::IsClaimed(const LocationAsset* location) const {
     return location && _claimedLocationsLevels.contains(location->ID);
 }
 
+bool Invention::ExistsIn(const LocationAsset* location) const {
+    return GetInventionSettingsByLocation(location) != nullptr;
+}
+
 bool Invention::IsMaxLevel(const LocationAsset* location) const {
     return IsClaimed(location) && HasMaxLevel(location) && GetLevel(location) >= GetMaxLevel(location);
 }

@@ -58,6 +58,7 @@ public:
 
     int GetLevel(const LocationAsset* location) const override;
     bool IsClaimed(const LocationAsset* location) const override;
+    bool ExistsIn(const LocationAsset* location) const override;
     bool IsMaxLevel(const LocationAsset* location) const override;
     // Claim and downgrade through InventionsManager, which tells the rest of the game.
     int Claim(const LocationAsset* location, int amount = 1) override;

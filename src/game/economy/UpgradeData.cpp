@@ -68,7 +68,9 @@ UpgradeScope PlantUpgradeData::GetUpgradeScope(const IUpgrade* upgrade, const Lo
 bool PlantUpgradeData::IsMaxLevel(UpgradeScope scope, const LocationAsset* location) const {
     return AllOf(_upgrades, [&](IUpgrade* upgrade) {
         if (auto* global = AsGlobal(upgrade)) return !Covers(scope, UpgradeScope::Global) || global->IsMaxLevel();
-        if (auto* local = AsLocal(upgrade)) return !Covers(scope, UpgradeScope::Local) || local->IsMaxLevel(location);
+        // An invention that the location doesn't have can never stand below its maximum there.
+        if (auto* local = AsLocal(upgrade))
+            return !Covers(scope, UpgradeScope::Local) || !local->ExistsIn(location) || local->IsMaxLevel(location);
         return true;
     });
 }

@@ -168,6 +168,41 @@ TEST_F(InventionsTest, LoadingReplacesEveryClaimAndSkipsUnknownOnes) {
     EXPECT_EQ(Upgrade("gadget")->GetLevel(Twin()), 4);
 }
 
+// Two capped research inventions of one feature, each sold in one location only.
+class FeatureCapTest : public EconomyTest {
+    void BeforeBoot() override {
+        EconomyTest::BeforeBoot();
+        Assets::LoadText(R"({ "$labels": ["Inventions"], "$type": "ResearchInvention", "MenuSprite": "icons/flask",
+          "PlantUpgrade": "MidDistanceTransmission", "$items": [
+          { "$id": "test-dynamo", "UID": "dynamo",
+            "InventionSettingsByLocations": [{ "LocationAsset": "crank-town", "LocationSettingsAsset": "test-capped" }] },
+          { "$id": "test-pylon", "UID": "pylon",
+            "InventionSettingsByLocations": [{ "LocationAsset": "test-twin", "LocationSettingsAsset": "test-capped" }] }
+        ] })");
+        // Sold nowhere, so that only the test looks it up.
+        Assets::LoadText(R"({ "$type": "ResearchInvention", "$id": "test-twice", "UID": "twice",
+          "InventionSettingsByLocations": [{ "LocationAsset": "crank-town", "LocationSettingsAsset": "test-capped" },
+                                           { "LocationAsset": "crank-town", "LocationSettingsAsset": "test-endless" }] })");
+    }
+};
+
+TEST_F(FeatureCapTest, AFeatureIsAtItsMaximumWhenEveryInventionOfTheLocationIs) {
+    const PlantUpgradeData& group = *Registry().GetPlantUpgradeData(PlantUpgrades::MidDistanceTransmission);
+    Registry().ClaimUpgrade(Upgrade("dynamo"), Town(), 7);
+    EXPECT_FALSE(group.IsMaxLevel(Either, Town()));
+    Registry().ClaimUpgrade(Upgrade("dynamo"), Town());
+    EXPECT_TRUE(group.IsMaxLevel(Either, Town()) && group.IsMaxLevel(Local, Town()));
+    // The twin has only the pylon, which is still unclaimed there.
+    EXPECT_FALSE(group.IsMaxLevel(Either, Twin()));
+    Registry().ClaimUpgrade(Upgrade("pylon"), Twin(), 8);
+    EXPECT_TRUE(group.IsMaxLevel(Either, Twin()));
+}
+
+TEST_F(FeatureCapTest, TwoSettingsForOneLocationAreAnError) {
+    auto twice = Assets::Get<InventionPrototype>("test-twice");
+    EXPECT_EQ(ErrorOf([&] { twice->GetInventionSettingsByLocation(Twin()); }), "twice has two settings for location 0");
+}
+
 using EconomyContentTest = GameTest;
 
 TEST_F(EconomyContentTest, EveryInventionIsPricedAndFortifiableAtEveryLevel) {

@@ -22,8 +22,18 @@ void InventionPrototype::Describe(Fields& fields) {
 
 const InventionSettingsByLocation* InventionPrototype::GetInventionSettingsByLocation(
     const LocationAsset* location) const {
-    return FindIf(InventionSettingsByLocations,
-                  [&](const InventionSettingsByLocation& entry) { return entry.LocationAsset->Equals(location); });
+    if (!_inventionSettingsByLocationDictionary) {
+        OrderedMap<int, size_t> byLocation;
+        for (size_t i = 0; i < InventionSettingsByLocations.size(); ++i) {
+            // Two settings for one place would leave its price to the order of the list.
+            int id = InventionSettingsByLocations[i].LocationAsset->ID;
+            if (!byLocation.emplace(id, i).second)
+                throw Error(ErrorKind::Content, Format("{0} has two settings for location {1}", UID, id));
+        }
+        _inventionSettingsByLocationDictionary = std::move(byLocation);
+    }
+    const size_t* index = location ? _inventionSettingsByLocationDictionary->Find(location->ID) : nullptr;
+    return index ? &InventionSettingsByLocations[*index] : nullptr;
 }
 
 void ApplianceInventionPrototype::Describe(Fields& fields) {

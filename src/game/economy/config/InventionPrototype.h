@@ -60,6 +60,10 @@ public:
     int YearOfInvention = 0;
     Sprite MenuSprite;
     Sprite SabotageIcon;
+
+private:
+    // By location ID, built on the first lookup.
+    mutable std::optional<OrderedMap<int, size_t>> _inventionSettingsByLocationDictionary;
 };
 
 // A product or a factory good.
