@@ -195,15 +195,35 @@ TEST_F(HudWidgetsTest, ASecondCardRestartsTheTimerAndAnUnclaimedAbilityStaysLong
     EXPECT_FALSE(Shows(ability->Name()));
 }
 
+TEST_F(HudWidgetsTest, AnAbilitysCardShowsItsOwnPictureWhereItsNodeShowsTheReward) {
+    auto* found = FindIf(InventionsManager::Instance()->Abilities,
+                         [](const Ability* ability) { return ability->UID() == "flywheels"; });
+    ASSERT_NE(found, nullptr);
+    Ref<Ability> flywheels = *found;
+    // In the tree, a boost without an override shows the boost's picture.
+    flywheels->Prototype()->OverrideSpriteSelection = false;
+    std::string own = flywheels->Prototype()->Sprite.Name();
+    ASSERT_NE(flywheels->GetIcon().Name(), own);
+    auto cards = SideNotification::Instance();
+    cards->Show(flywheels);
+    RunFrames();
+    EXPECT_EQ(cards->GetObject().Find("Icon")->GetComponent<Image>()->GetSprite().Name(), own);
+    flywheels->Prototype()->OverrideSpriteSelection = true;
+}
+
 TEST_F(HudWidgetsTest, TheMetersBarsStandEndToEnd) {
     ASSERT_TRUE(RunUntil([] { return Active().RuntimeLoad().Total() > 0; }));
     BigDouble load = Active().RuntimeLoad().Total();
     using enum PowerConsumerType;
     Active().CurrentPower = {{Lab, load * 0.25}, {Factory, load * 0.125}, {City, load * 0.5}};
+    // The factory's bar joins the city's row, wherever the scene had it.
+    Ref<GameObject> factory = Root().Find("FactoryBar");
+    factory->SetAnchoredPosition({0, 7});
     RunFrames();
     auto city = Root().Find("CityBar")->GetComponent<Panel>();
     float width = Root().Find("PowerMeter/Bars")->Size().x;
-    EXPECT_NEAR(Root().Find("FactoryBar")->AnchoredPosition().x, 0.25f * width, 0.1f);
+    EXPECT_NEAR(factory->AnchoredPosition().x, 0.25f * width, 0.1f);
+    EXPECT_EQ(factory->AnchoredPosition().y, city->GetObject().AnchoredPosition().y);
     EXPECT_NEAR(city->GetObject().AnchoredPosition().x, 0.375f * width, 0.1f);
     EXPECT_NEAR(city->FillAmount(), 0.5f, 1e-4f);
     EXPECT_NEAR(city->GetMaterial().GetFloat("_FlickerPercent"), 0.125f, 1e-4f);

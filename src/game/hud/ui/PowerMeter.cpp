@@ -44,17 +44,19 @@ void PowerMeter::LateUpdate() {
 }
 
 void PowerMeter::ShowBars() {
-    float filled = 0;
-    auto append = [&](FilledGraphic& bar, PowerConsumerType type) {
-        GameObject& object = bar.GetObject();
-        object.SetAnchoredPosition({filled * m_sliderContainer->Size().x, object.AnchoredPosition().y});
-        BigDouble power = _activeLocation->CurrentPower.GetPowerByType(type);
-        bar.SetFillAmount((power / _activeLocation->RuntimeLoad().Total()).ToFloat());
-        filled += bar.FillAmount();
+    BigDouble load = _activeLocation->RuntimeLoad().Total();
+    auto fill = [&](FilledGraphic& bar, PowerConsumerType type) {
+        bar.SetFillAmount((_activeLocation->CurrentPower.GetPowerByType(type) / load).ToFloat());
+        return bar.FillAmount();
     };
-    append(*m_researchPowerBar, PowerConsumerType::Lab);
-    append(*_factoryBar, PowerConsumerType::Factory);
-    append(*m_consumerBar, PowerConsumerType::City);
+    // The laboratory's bar stays where the scene put it; the others line up behind it on the city's row.
+    float width = m_sliderContainer->Size().x;
+    float labFill = fill(*m_researchPowerBar, PowerConsumerType::Lab);
+    float factoryFill = fill(*_factoryBar, PowerConsumerType::Factory);
+    GameObject& city = m_consumerBar->GetObject();
+    _factoryBar->GetObject().SetAnchoredPosition({labFill * width, city.AnchoredPosition().y});
+    fill(*m_consumerBar, PowerConsumerType::City);
+    city.SetAnchoredPosition({(labFill + factoryFill) * width, city.AnchoredPosition().y});
 }
 
 void PowerMeter::ShowRatio(float ratio) {

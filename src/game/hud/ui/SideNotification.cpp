@@ -43,9 +43,11 @@ std::optional<Card> CardOf(IUpgrade* upgrade) {
 
     const TreeClaimeablePrototype& prototype = *node->Prototype();
     const InventionPrototype* granted = prototype.LocalResearchInvention;
-    if (granted && !dynamic_cast<Ability*>(node))
+    bool isAbility = dynamic_cast<Ability*>(node) != nullptr;
+    if (granted && !isAbility)
         return Card{granted->Name, granted->MenuSprite, Format("+{0} levels", prototype.RewardAmount)};
-    return Card{upgrade->Name(), upgrade->GetIcon(),
+    // An ability shows its own picture, even where its node in the tree shows the reward's.
+    return Card{upgrade->Name(), isAbility ? prototype.Sprite : upgrade->GetIcon(),
                 TMPTags::NEW_LINE + upgrade->GetRewardDescription(rewardFormatSettings)};
 }
 
