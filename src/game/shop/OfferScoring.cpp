@@ -143,19 +143,33 @@ float ScoreForInventoryNeededForRecipe(const PurchaseOfferSettings& offer, const
 
 float RecipeProgress(const InventoryItemPrototype& item, int quantity, const std::vector<RecipeState>& recipes) {
     if (recipes.empty()) Fail("No valid recipes after validation; inconsistent input set.");
-    std::vector<Shortage> shortages;
-    for (const RecipeState& state : recipes) shortages.push_back(ShortageOf(state, item));
-    // The recipes that are nearest to done get the items first. One that lacks nothing else counts in full.
-    StableSortBy(shortages, [](const Shortage& shortage) { return std::pair(shortage.others, shortage.missing); });
-
-    float progress = 0;
-    for (const auto& [missing, others] : shortages) {
-        int given = std::min(quantity, missing);
-        quantity -= given;
-        progress +=
-            static_cast<float>(given) / static_cast<float>(missing) / std::pow(static_cast<float>(others + 1), 0.75f);
+    std::vector<Shortage> exact, partial;
+    for (const RecipeState& state : recipes) {
+        Shortage shortage = ShortageOf(state, item);
+        (shortage.others == 0 ? exact : partial).push_back(shortage);
     }
-    return progress;
+
+    // Recipes that lack only this item are completed first, the smallest first.
+    StableSortBy(exact, [](const Shortage& shortage) { return shortage.missing; });
+    int remaining = quantity;
+    size_t completed = 0;
+    while (completed < exact.size() && remaining > 0 && remaining >= exact[completed].missing)
+        remaining -= exact[completed++].missing;
+
+    // The rest share what is left, nearest to done first, and go round again while any is left. With no recipe to
+    // go round, the leftover counts for nothing.
+    partial.insert(partial.end(), exact.begin() + static_cast<std::ptrdiff_t>(completed), exact.end());
+    StableSortBy(partial, [](const Shortage& shortage) { return std::pair(shortage.others, shortage.missing); });
+    float progress = 0;
+    while (remaining > 0 && !partial.empty()) {
+        for (const auto& [missing, others] : partial) {
+            int given = std::min(remaining, missing);
+            remaining -= given;
+            progress += static_cast<float>(given) / static_cast<float>(missing) /
+                        std::pow(static_cast<float>(others + 1), 0.75f);
+        }
+    }
+    return progress + static_cast<float>(completed);
 }
 
 } // namespace OfferScoring

@@ -30,7 +30,8 @@ float ScoreForUniqueZTResourceOffer(const PurchaseOfferSettings& offer, const Ru
 float ScoreForCost(const PurchaseOfferSettings& offer, const ShopSlotSettings& slot);
 // Only logged: it is no part of either score.
 float ScoreForInventoryNeededForRecipe(const PurchaseOfferSettings& offer, const RuleContext& context);
-// How many of these recipes so many of the item would complete; a part of one counts for less the more else it lacks.
+// How many of these recipes so many of the item would complete; a part of one counts for less the more else it lacks,
+// and what is left after a round of them goes round again.
 float RecipeProgress(const InventoryItemPrototype& item, int quantity, const std::vector<RecipeState>& recipes);
 
 } // namespace OfferScoring

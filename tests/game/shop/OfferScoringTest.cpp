@@ -44,7 +44,11 @@ TEST(RecipeProgressTest, CompletesTheNearestRecipesFirst) {
 
     EXPECT_FLOAT_EQ(RecipeProgress(item, 1, recipes), 1);
     EXPECT_FLOAT_EQ(RecipeProgress(item, 3, recipes), 1.5f);
-    EXPECT_FLOAT_EQ(RecipeProgress(item, 9, recipes), 2.125f);
+    // Two complete, and the four left go twice round the recipe that lacks two: 2 + 2 x 1/8.
+    EXPECT_FLOAT_EQ(RecipeProgress(item, 9, recipes), 2.25f);
+    EXPECT_FLOAT_EQ(RecipeProgress(item, 3, {lacking(2, 15)}), 0.1875f);
+    // More than every recipe lacks, and nothing to go round.
+    EXPECT_FLOAT_EQ(RecipeProgress(item, 7, {lacking(4, 0), lacking(1, 0)}), 2);
     EXPECT_THROW(RecipeProgress(item, 1, {lacking(0, 1)}), Error);
 }
 

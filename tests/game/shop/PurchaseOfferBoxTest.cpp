@@ -74,6 +74,11 @@ TEST_F(PurchaseOfferBoxTest, AnOfferTakesOnlyLevelsThatAreThere) {
     _buy->Click();
     EXPECT_EQ(rack->GetLevel(Town().LocationAsset), 1);
     EXPECT_FALSE(_buy->IsInteractable());
+
+    // A part of a level is not taken, so one and a half levels are there to be taken.
+    Offer("downgrade").RewardAmount = -1.5;
+    _box->GetComponent<PurchaseOfferBox>()->UpdateState();
+    EXPECT_TRUE(_buy->IsInteractable());
 }
 
 } // namespace

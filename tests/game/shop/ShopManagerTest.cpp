@@ -143,6 +143,26 @@ TEST_F(ShopManagerTest, AScheduleThatHasEndedDropsItsCycle) {
     EXPECT_EQ(ErrorOf([] { Shops().ForceRefreshOfferSchedule(Shop(), 77); }), "No start time for location 77");
 }
 
+TEST_F(ShopManagerTest, AnOfferDescribesItsRewardAndPriceForTheLog) {
+    Offer("trivia").OneTimeBoosts[0].BaseFloatAmount = 2;
+    PurchaseOfferSettings bare = Offer("trivia"), recipe = Offer("trivia");
+    bare.OneTimeBoosts.clear();
+    recipe.RewardType = RewardType::Recipe;
+    struct Case {
+        const PurchaseOfferSettings& offer;
+        std::string description;
+    };
+    for (const Case& row : std::vector<Case>{{Offer("always"), "7xResearch for 10Cash"},
+                                             {Offer("levels"), "2xVial Rack for 50Nobels"},
+                                             {Offer("trivia"), "Add 2 ResetTrivia for 5Nobels"},
+                                             {bare, "   for 5Nobels"},
+                                             {recipe, "trivia"}}) {
+        EXPECT_EQ(row.offer.GetEditorDescription(), row.description);
+    }
+    EXPECT_TRUE(Offer("trivia").IsPeriodic());
+    EXPECT_FALSE(Offer("always").IsPeriodic());
+}
+
 TEST_F(ShopManagerTest, TheConfigurationCheckFindsDuplicatesAndMissingRewards) {
     Offer("far").UID = "always";
     Shop()->CheckForIssues();

@@ -128,8 +128,9 @@ void PurchaseOfferBox::UpdateState() {
     } else if (TakesLevels()) {
         auto upgrade =
             InventionsManager::Instance()->GetUpgradeByUUID(offer.ResearchInvention->UID).As<ILocalUpgrade>();
+        // The claim takes whole levels, as many as this.
         _purchaseButton->SetInteractable(isAffordable &&
-                                         upgrade->GetLevel(ActiveLocation().LocationAsset) + offer.RewardAmount >= 0);
+                                         upgrade->GetLevel(ActiveLocation().LocationAsset) + offer.RewardCount() >= 0);
     }
 }
 
