@@ -1,3 +1,6 @@
+#include "game/city/ConsumerType.h"
+#include "game/core/config/UISettings.h"
+#include "game/core/ui/UIManager.h"
 #include "game/progression/MilestonesManager.h"
 #include "game/progression/ProgressionTest.h"
 #include "game/progression/config/MilestonePrototype.h"
@@ -106,6 +109,13 @@ TEST_F(MilestonesManagerTest, ABuildingGoalNamesTheKindAsThePlayerKnowsIt) {
                    Case{"labs", "Build 2 Varnock Labs"}, Case{"smoke", "Build 3 Smoke Works"},
                    Case{"green", "Build 1 Green Works"}})
         EXPECT_EQ(MilestonesManager::GetGoalText(Milestone(c.id), false), c.text) << c.id;
+
+    // A kind added later must not fall back to its code name.
+    const UISettings& settings = *UIManager::Instance()->GetUISettings();
+    for (ConsumerType type : EnumValues<ConsumerType>()) {
+        if (type == ConsumerType::NotSet) continue;
+        for (int count : {1, 2}) EXPECT_NE(settings.GetConsumerTypeName(type, count), EnumName(type)) << EnumName(type);
+    }
 }
 
 TEST_F(MilestonesManagerTest, AMultiplierLastsUntilAPrestigeThatResetsMilestones) {
