@@ -15,7 +15,7 @@ std::vector<Vec2> CornersOf(const Rect& box) {
 } // namespace
 
 void Collider::Describe(Fields& fields) {
-    FIELDS(friction, bounciness);
+    FIELDS(friction, bounciness, collisionGroup);
     fields.Add("center", _offset);
     fields.Add("isTrigger", _isTrigger);
 }

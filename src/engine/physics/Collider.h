@@ -41,6 +41,8 @@ public:
 
     float friction = 0.4f;
     float bounciness = 0;
+    // Bodies whose colliders share a negative group pass through each other, as a stream of goods on a belt does.
+    int collisionGroup = 0;
     // Both sides hear of a contact, after the physics step: on every step while they touch, or once when one enters
     // the other's trigger.
     Event<Collision> CollisionStay;

@@ -50,6 +50,7 @@ void AddFixture(b2Body& body, const Collider& collider, Vec2 scale) {
     fixture.isSensor = collider.IsTrigger();
     fixture.friction = collider.friction;
     fixture.restitution = collider.bounciness;
+    fixture.filter.groupIndex = static_cast<int16>(std::clamp(collider.collisionGroup, -32768, 32767));
     fixture.density = 1;
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
 

@@ -56,6 +56,23 @@ TEST_F(PhysicsTest, ABeltCarriesACrateIntoATriggerThatDestroysIt) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(PhysicsTest, CratesOfOneNegativeGroupPassThroughEachOtherButNotTheBelt) {
+    for (const auto& [group, upperRestsAt] : {std::pair{"0", 1.55f}, {"-1", 1.25f}}) {
+        SCOPED_TRACE(group);
+        auto root = InstantiateText(Format(R"(<Object pos="3 1">
+            <BoxCollider name="Belt" size="4 0.2"/>
+            <BoxCollider name="Lower" pos="0 1" size="0.3" collisionGroup="{0}"><add.RigidBody/></BoxCollider>
+            <BoxCollider name="Upper" pos="0 2" size="0.3" collisionGroup="{0}"><add.RigidBody/></BoxCollider>
+            </Object>)",
+                                           group));
+        RunSeconds(2);
+        EXPECT_NEAR(root->Find("Lower")->Position().y, 1.25f, 0.03);
+        EXPECT_NEAR(root->Find("Upper")->Position().y, upperRestsAt, 0.05);
+        root->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyWithoutItsColliderJumpsSpinsAndFallsThroughTheFloor) {
     auto root = InstantiateText(R"(<Object><BoxCollider size="4 0.2"/>
         <BoxCollider name="Item" y="0.3" size="0.3"><add.RigidBody mass="2"/></BoxCollider></Object>)");
