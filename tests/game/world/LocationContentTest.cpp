@@ -68,5 +68,11 @@ TEST_F(LocationContentTest, EveryZoneOffersKindsOfBuildingsWithLitWindows) {
     }
 }
 
+// A zone level that asks for more than its invention can reach could never be bought.
+TEST_F(LocationContentTest, EveryZoneRequirementIsReachable) {
+    for (const LocationAsset* location : Assets::LoadByLabel<LocationAsset>("Locations")) location->Validate();
+    EXPECT_FALSE(WasLogged("Invention requirement for invention"));
+}
+
 } // namespace
 } // namespace zt
