@@ -126,5 +126,34 @@ TEST_F(ObtainableContentTest, EveryTreeNodeGrowsFromARoot) {
     for (const std::string& node : nodes) EXPECT_TRUE(Contains(reached, node)) << node;
 }
 
+// A node below zero is reached only by a score that something lowers: a building whose boost takes from it.
+TEST_F(ObtainableContentTest, EveryNegativeTreeNodeHasAScoreThatFalls) {
+    std::vector<std::string> falling;
+    std::function<void(const Json&)> findFalling = [&](const Json& node) {
+        if (node.is_object() && node.contains("BoostedResourceTarget") && node.value("BaseFloatAmount", 0.0) < 0) {
+            falling.push_back(node["BoostedResourceTarget"]);
+        }
+        if (node.is_structured()) {
+            for (const Json& child : node) findFalling(child);
+        }
+    };
+    // The members of a list take its resource unless they name their own.
+    std::function<void(const Json&, std::string)> check = [&](const Json& node, std::string resource) {
+        if (node.is_object()) {
+            resource = node.value("ResourceType", resource);
+            if (node.value("InitialCost", 0.0) < 0) {
+                EXPECT_TRUE(Contains(falling, resource))
+                    << node.value("$id", "") << " needs " << resource << " to fall";
+            }
+        }
+        if (node.is_structured()) {
+            for (const Json& child : node) check(child, resource);
+        }
+    };
+    for (const Json& file : _files) findFalling(file);
+    ASSERT_FALSE(falling.empty());
+    for (const Json& file : _files) check(file, "");
+}
+
 } // namespace
 } // namespace zt

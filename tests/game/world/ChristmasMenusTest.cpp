@@ -6,6 +6,7 @@
 #include "game/world/christmas/ChsristmasGoalsMenu.h"
 #include "game/world/christmas/LocationGuideMenu.h"
 #include "game/world/christmas/WorkshopMenu.h"
+#include "game/world/envirometer/EnvirometerService.h"
 #include "support/EconomyTest.h"
 
 namespace zt {
@@ -34,7 +35,8 @@ protected:
     }
 
     Ref<GameObject> OpenGoals() {
-        Ref<GameObject> menu = InstantiateText(R"(<use template="world/christmas/GoalsMenu" tree="test-goals"/>)");
+        Ref<GameObject> menu = InstantiateText(
+            R"(<use template="world/christmas/GoalsMenu" tree="test-goals" twoSided="true" barAnchor="center"/>)");
         RunFrames(2);
         menu->GetComponent<UIMenu>()->OpenMenu();
         RunFrames(2);
@@ -75,6 +77,22 @@ TEST_F(ChristmasMenusTest, TheGoalsBarGrowsTowardsTheSideOfTheBalance) {
         EXPECT_EQ(menu->Find("Points")->Parent()->Name(), test.parent) << test.points;
         EXPECT_EQ(menu->Find("Currency")->IsActiveSelf(), test.icon) << test.points;
     }
+}
+
+// The event's points only grow, so its list has a nice side alone.
+TEST_F(ChristmasMenusTest, TheGoalsServiceFollowsAScoreWithOneTree) {
+    Enter(Festival());
+    auto service = InstantiateText(R"(<EnvirometerService _score="ChristmasSantaPoints" _greenRootNode="test-nice"/>)")
+                       ->GetComponent<EnvirometerService>();
+    service->Initialize(&Here());
+    RunFrames();
+    SetPoints(50);
+    Here().LatestEarningsPerTick.Set(EarningsWrapper(ResourceAmounts{{ZTResourceTypes::ChristmasSantaPoints, 5}}));
+    EXPECT_EQ(service->Direction.Value(), EnvirometerDirection::Green);
+    EXPECT_EQ(service->GreenRewardProgressRatio.Value(), 0.5f);
+    EXPECT_EQ(service->GreenNextClaimeables.Value().size(), 1u);
+    EXPECT_TRUE(service->PollutingNextClaimeables.Value().empty());
+    EXPECT_EQ(service->PollutingRewardProgressRatio.Value(), 0);
 }
 
 TEST_F(ChristmasMenusTest, TheListButtonFillsTheNextGiftAsThePointsNearIt) {

@@ -6,13 +6,13 @@
 #include "game/economy/LocationsManager.h"
 #include "game/economy/TickRate.h"
 #include "game/economy/config/ZTResource.h"
-#include "game/hud/ResourceCollectorManager.h"
 #include "game/hud/TMPTags.h"
 #include "game/hud/animation/UIFrameAnimator.h"
 #include "game/progression/ui/SnapTreeScrollView.h"
 #include "game/progression/ui/TreeGenerator.h"
 #include "game/shop/PurchasedItemsManager.h"
 #include "game/world/envirometer/EnvirometerService.h"
+#include "game/world/ui/GoalsMenuOpening.h"
 
 namespace zt {
 namespace {
@@ -90,16 +90,10 @@ void ChsristmasGoalsMenu::UpdateParticles() {
 
 void ChsristmasGoalsMenu::OnOpened() {
     if (!_locationsManager->ActiveLocation) return;
-    ResourceCollectorManager::Instance()->SetResourceTarget(
-        ZTResource::ResourceTypeToReward(_ztResourceToTrack->ResourceType), this);
-    _scrollView->SetProgress(GetFill(Balance()), _treeGenerator->IsTwoSided());
-    _scrollView->TriggerAutoScroll();
+    GoalsMenuOpening::Open(*this, *_ztResourceToTrack, *_scrollView, GetFill(Balance()), _treeGenerator->IsTwoSided());
 }
 
-void ChsristmasGoalsMenu::OnClosed() {
-    ResourceCollectorManager::Instance()->RemoveSourceTarget(
-        ZTResource::ResourceTypeToReward(_ztResourceToTrack->ResourceType), this);
-}
+void ChsristmasGoalsMenu::OnClosed() { GoalsMenuOpening::Close(*this, *_ztResourceToTrack); }
 
 void ChsristmasGoalsMenu::Update() {
     if (!_menu->IsOpen() || !_locationsManager->ActiveLocation) return;

@@ -63,9 +63,11 @@ void EnvirometerService::FindNextNodes() {
 void EnvirometerService::FindNextNodesOf(TreeClaimeablePrototype* root, Observable<Ref<TreeClaimeable>>& previous,
                                          Observable<Nodes>& next) {
     Ref<InventionsManager> inventions = InventionsManager::Instance();
+    for (const Ref<TreeClaimeable>& node : next.Value()) inventions->UnsubscribeFromUpgrade(node->UID(), this);
+    // A score that never falls has no polluting tree.
+    if (!root) return;
     Ref<TreeClaimeable> rootState = inventions->GetUpgradeByUUID(root->UID).As<TreeClaimeable>();
     previous.Set(inventions->GetLastClaimedRewardNode(root, rootState));
-    for (const Ref<TreeClaimeable>& node : next.Value()) inventions->UnsubscribeFromUpgrade(node->UID(), this);
     next.Set(inventions->GetNextUnclaimedRewardNodes(root, rootState));
     for (const Ref<TreeClaimeable>& node : next.Value())
         inventions->SubscribeToUpgrade(node->UID(), this, &EnvirometerService::FindNextNodes);

@@ -5,11 +5,11 @@
 #include "game/economy/LocationsManager.h"
 #include "game/economy/TickRate.h"
 #include "game/economy/config/ZTResource.h"
-#include "game/hud/ResourceCollectorManager.h"
 #include "game/hud/TMPTags.h"
 #include "game/progression/ui/SnapTreeScrollView.h"
 #include "game/progression/ui/TreeGenerator.h"
 #include "game/shop/PurchasedItemsManager.h"
+#include "game/world/ui/GoalsMenuOpening.h"
 
 namespace zt {
 namespace {
@@ -36,16 +36,10 @@ void ViradizudadoEnvirometerMenu::Start() {
 }
 
 void ViradizudadoEnvirometerMenu::OnOpened() {
-    ResourceCollectorManager::Instance()->SetResourceTarget(
-        ZTResource::ResourceTypeToReward(_ztResourceToTrack->ResourceType), this);
-    _scrollView->SetProgress(GetFill(Balance()), _treeGenerator->IsTwoSided());
-    _scrollView->TriggerAutoScroll();
+    GoalsMenuOpening::Open(*this, *_ztResourceToTrack, *_scrollView, GetFill(Balance()), _treeGenerator->IsTwoSided());
 }
 
-void ViradizudadoEnvirometerMenu::OnClosed() {
-    ResourceCollectorManager::Instance()->RemoveSourceTarget(
-        ZTResource::ResourceTypeToReward(_ztResourceToTrack->ResourceType), this);
-}
+void ViradizudadoEnvirometerMenu::OnClosed() { GoalsMenuOpening::Close(*this, *_ztResourceToTrack); }
 
 void ViradizudadoEnvirometerMenu::Update() {
     if (!_menu->IsOpen() || !LocationsManager::Instance()->ActiveLocation) return;
