@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -29,6 +30,16 @@ void Print(const std::string& line) {
 void PrintGap(const char* title, const Journal::Gap& gap) {
     Print(Format("{0}: {1} s from {2}, ended by {3}", title, RoundToInt(gap.Seconds), FormatPlayTime(gap.From),
                  gap.EndedBy));
+}
+
+// How much faster the second run earned what the first run had earned when it prestiged.
+void PrintSecondRun(const Journal& journal) {
+    const Journal::Step* prestige = journal.Find("crank-town: prestige 1");
+    const Journal::Step* caughtUp = journal.Find(AutoPlayer::CAUGHT_UP);
+    if (!prestige || !caughtUp) return;
+    double second = caughtUp->Seconds - prestige->Seconds;
+    Print(Format("The second run earned what the first had in {0}, {1} times as fast", FormatPlayTime(second),
+                 std::round(prestige->Seconds / second * 100) / 100));
 }
 
 void PlayOneSitting(AutoPlayer& player, const Settings& settings) {
@@ -65,6 +76,7 @@ void Play(const EngineOptions& options, const Settings& settings) {
     }
     PrintGap("Longest wait for a purchase in the first half hour", journal.LongestGap(HALF_HOUR));
     PrintGap("Longest wait of all", journal.LongestGap(journal.Now()));
+    PrintSecondRun(journal);
     Print("The clock stands at " + Time::Now().ToString("yyyy-MM-ddTHH:mm:ss"));
     game.Quit();
 }
