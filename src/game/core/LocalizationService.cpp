@@ -12,24 +12,24 @@ void LocalizationService::Start() {
 
 std::string LocalizationService::GetLocalizedString(const LocalizedString& localizedString, bool isDynamic,
                                                     const MixedLocalizationArguments& mixedArgs) {
-    CacheKey key{localizedString.Table, localizedString.KeyID(), mixedArgs};
+    const std::string& table = localizedString.Table;
+    int64_t keyId = localizedString.KeyID();
     if (!isDynamic) {
-        if (auto cached = _localizedStringsCache.find(key); cached != _localizedStringsCache.end())
-            return cached->second;
+        if (const std::string* cached = _localizedStringsCache.TryGet(table, keyId, mixedArgs)) return *cached;
     }
 
     // Each list is in index order; where both are given, the resolved arguments follow the others.
     std::vector<std::string> arguments;
     if (mixedArgs.HasArgsToResolve()) {
         for (const auto& argument : *mixedArgs.ArgumentsToResolveOrdered)
-            arguments.push_back(Localization::GetString(localizedString.Table, argument.String));
+            arguments.push_back(Localization::GetString(table, argument.String));
     }
     if (mixedArgs.HasResolvedArgs()) {
         for (const auto& argument : *mixedArgs.ResolvedArgumentsOrdered) arguments.push_back(argument.String);
     }
 
     std::string text = localizedString.Text(arguments);
-    if (!isDynamic) _localizedStringsCache[key] = text;
+    if (!isDynamic) _localizedStringsCache.AddOrUpdate(table, keyId, mixedArgs, text);
     return text;
 }
 

@@ -12,9 +12,8 @@ public:
     // A dynamic text has arguments that change with the game, and is not cached.
     std::string GetLocalizedString(const LocalizedString& localizedString, bool isDynamic = false,
                                    const MixedLocalizationArguments& mixedArgs = {});
-    void ClearCache() { _localizedStringsCache.clear(); }
+    void ClearCache() { _localizedStringsCache.Clear(); }
 
-private:
     // The argument lists count by identity, not by content.
     struct CacheKey {
         auto operator<=>(const CacheKey&) const = default;
@@ -24,9 +23,26 @@ private:
         MixedLocalizationArguments MixedArgs;
     };
 
+    template <class T>
+    class LocalizedCache {
+    public:
+        const T* TryGet(const std::string& table, int64_t keyId, const MixedLocalizationArguments& args) const {
+            auto found = _mixedLocalizationArguments.find({table, keyId, args});
+            return found == _mixedLocalizationArguments.end() ? nullptr : &found->second;
+        }
+        void AddOrUpdate(const std::string& table, int64_t keyId, const MixedLocalizationArguments& args, T value) {
+            _mixedLocalizationArguments[{table, keyId, args}] = std::move(value);
+        }
+        void Clear() { _mixedLocalizationArguments.clear(); }
+
+    private:
+        std::map<CacheKey, T> _mixedLocalizationArguments;
+    };
+
+private:
     void Start() override;
 
-    std::map<CacheKey, std::string> _localizedStringsCache;
+    LocalizedCache<std::string> _localizedStringsCache;
 };
 
 } // namespace zt
