@@ -37,6 +37,22 @@ TEST_F(InventoryTest, ASlotOffersWhatTheCharacterMayWearHere) {
     EXPECT_EQ(Inventory().GetAllItems().TotalItems(), 5);
 }
 
+TEST_F(InventoryTest, WithoutAnOutfitACharacterDressesForWhereItWorks) {
+    Enter(Twin());
+    std::vector<SkinSettings>& skins = Assets::Get<ScientistPrototype>("dudez")->SkinsSettings;
+    // Pellin's look, worn where the twin town is.
+    skins.push_back(Assets::Get<ScientistPrototype>("pellin")->DefaultSkin);
+    skins.back().Location = Twin();
+    const SkinSettings* local = &skins.back();
+    Scientist& dudez = Hire("dudez");
+    EXPECT_EQ(&dudez.GetSkinSettings(), local);
+    Wear("item-lab-coat", dudez);
+    EXPECT_EQ(dudez.GetSkinSettings().InventoryItem->UID, "item-lab-coat");
+    Wear("test-coat", dudez);
+    EXPECT_EQ(&dudez.GetSkinSettings(), local) << "this outfit has no skin";
+    skins.pop_back();
+}
+
 TEST_F(InventoryTest, WornItemsCountWhileTheirWearerWorks) {
     Scientist& dudez = Hire("dudez");
     auto green = [](int locationID) {

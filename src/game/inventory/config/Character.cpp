@@ -1,10 +1,12 @@
 #include "game/inventory/config/Character.h"
 
+#include "game/economy/config/LocationAsset.h"
+#include "game/inventory/ICharacter.h"
 #include "game/inventory/InventoryManager.h"
 
 namespace zt {
 
-void SkinSettings::Describe(Fields& fields) { FIELDS(SkinsByTier, DialogueSkin, InventoryItem); }
+void SkinSettings::Describe(Fields& fields) { FIELDS(SkinsByTier, DialogueSkin, InventoryItem, Location); }
 
 void Character::Describe(Fields& fields) { FIELDS(UID, CharacterType, Name, Description, DefaultSkin, SkinsSettings); }
 
@@ -17,7 +19,13 @@ const SkinSettings& Character::GetSkinSettingsByEquippedItem(const InventoryItem
 
 const SkinSettings& Character::GetSkinWornBy(const ICharacter* wearer) const {
     auto outfit = InventoryManager::Instance()->GetEquippedItem(InventoryItemType::Outfit, wearer);
-    return GetSkinSettingsByEquippedItem(outfit ? outfit->Prototype : nullptr);
+    const SkinSettings& skin = GetSkinSettingsByEquippedItem(outfit ? outfit->Prototype : nullptr);
+    if (&skin != &DefaultSkin) return skin;
+    const SkinSettings* local =
+        FindIf(SkinsSettings, [location = wearer->CurrentLocationID()](const SkinSettings& entry) {
+            return !entry.InventoryItem && entry.Location && entry.Location->ID == location;
+        });
+    return local ? *local : DefaultSkin;
 }
 
 } // namespace zt

@@ -7,6 +7,7 @@ namespace zt {
 
 class ICharacter;
 class InventoryItemPrototype;
+class LocationAsset;
 
 struct SkinSettings {
     void Describe(Fields& fields);
@@ -15,6 +16,8 @@ struct SkinSettings {
     Sprite DialogueSkin;
     // The outfit that selects this skin; none in a default skin.
     Ref<InventoryItemPrototype> InventoryItem;
+    // Without an outfit, where the wearer dresses in this skin instead of the default one.
+    Ref<LocationAsset> Location;
 };
 
 // The name and looks of a scientist, a muscle or the Mayor.
@@ -22,8 +25,9 @@ class Character : public Asset {
 public:
     void Describe(Fields& fields) override;
 
-    // Both give the default skin without an outfit, and for an outfit that has no entry.
+    // The default skin without an outfit, and for an outfit that has no entry.
     const SkinSettings& GetSkinSettingsByEquippedItem(const InventoryItemPrototype* outfit) const;
+    // The same, but the wearer's location may have a skin of its own in place of the default one.
     const SkinSettings& GetSkinWornBy(const ICharacter* wearer) const;
 
     std::string UID;
