@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Animator.h"
+#include "game/core/CalcUtils.h"
 #include "game/economy/InventionsManager.h"
 #include "game/economy/Location.h"
 #include "game/lab/Lab.h"
@@ -38,7 +39,10 @@ void AutoVialCollector::Update() {
         _collectionProgression = 0;
     }
     SetLiquidLevel(m_bottleLiquid->material, _collectionProgression);
-    m_timeLeftLabel->SetText(Format("+{0}/m", ToText(rate * 60, "F1")));
+    // Past a thousand a minute the plain figure no longer fits on the collector's plate.
+    const float perMinute = rate * 60;
+    m_timeLeftLabel->SetText(
+        Format("+{0}/m", perMinute < 1000 ? ToText(perMinute, "F1") : CalcUtils::FormatNumber(perMinute, 1)));
 }
 
 } // namespace zt

@@ -17,7 +17,8 @@ void MusicTrackListItem::Describe(Fields& fields) {
 void MusicTrackListItem::Initialize(MusicTrackAsset* track, bool isAvailable, bool isActive) {
     _trackAsset = track;
     _isAvailable = isAvailable;
-    _nameAndArtistLabel->SetText(track->TrackName + "\nBy <size=8>" + track->ArtistName);
+    // Smaller than the title, yet no smaller than the least legible size.
+    _nameAndArtistLabel->SetText(track->TrackName + "\n<size=17>By " + track->ArtistName);
     _durationLabel->SetText(TimeSpan::FromSeconds(track->AudioClip.Length()).ToString("mm\\:ss"));
     if (!isAvailable) {
         _costLabel->SetText(TMPTags::GetCostString(track->Cost, RequirementType::Nobels));
