@@ -122,9 +122,15 @@ void PhysicsWorld::Remove(RigidBody& body) {
 }
 
 void PhysicsWorld::DropEmptyActors() {
-    std::erase_if(_actors, [&](const Actor& actor) {
+    std::erase_if(_actors, [&](Actor& actor) {
         if (actor.object && (actor.rigidBody || !actor.colliders.empty())) return false;
-        if (actor.body) _world->DestroyBody(actor.body);
+        if (actor.ride) {
+            actor.ride.reset();
+            if (--_riders == 0) _rideGroup = 0;
+        }
+        if (!actor.body) return true;
+        NoteGroundChange(*actor.body);
+        _world->DestroyBody(actor.body);
         return true;
     });
 }
@@ -142,8 +148,17 @@ void PhysicsWorld::Advance(float seconds) {
 
 void PhysicsWorld::Step() {
     for (Actor& actor : _actors) Push(actor);
+    if (!_changedGround.empty()) {
+        for (Actor& actor : _actors) {
+            if (actor.ride && Contains(_changedGround, actor.ride->Surface())) EndRide(actor, actor.rideForce);
+        }
+        _changedGround.clear();
+    }
     _world->Step(Physics::STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    for (Actor& actor : _actors) Pull(actor);
+    for (Actor& actor : _actors) {
+        if (actor.ride) Ride(actor);
+        Pull(actor);
+    }
     ReportContacts();
 }
 
@@ -152,12 +167,15 @@ void PhysicsWorld::Push(Actor& actor) {
     Vec2 position = object.Position(), scale = WorldScaleOf(object);
     float rotation = WorldRotationOf(object);
     bool moved = !actor.body || position != actor.position || rotation != actor.rotation;
+    if (actor.ride && !KeepsRiding(actor, position, rotation, scale)) EndRide(actor, {});
+    if (actor.ride) return;
     if (!actor.body) {
         b2BodyDef definition;
         actor.body = _world->CreateBody(&definition);
     }
     b2Body& body = *actor.body;
     if (moved && ToBox(position).IsValid() && std::isfinite(rotation)) {
+        NoteGroundChange(body);
         body.SetTransform(ToBox(position), rotation * RADIANS_PER_DEGREE);
         body.SetAwake(true);
         actor.position = position;
@@ -185,6 +203,7 @@ void PhysicsWorld::Push(Actor& actor) {
     if (rigid->angularVelocity != body.GetAngularVelocity() / RADIANS_PER_DEGREE) {
         body.SetAngularVelocity(rigid->angularVelocity * RADIANS_PER_DEGREE);
     }
+    if (!moved && TryRide(actor)) return;
     if (float spin = std::exchange(rigid->_angularImpulse, 0.f); spin != 0) body.ApplyAngularImpulse(spin, true);
     if (Vec2 force = std::exchange(rigid->_force, {}); force != Vec2{}) body.ApplyForceToCenter(ToBox(force), true);
 }
@@ -192,6 +211,7 @@ void PhysicsWorld::Push(Actor& actor) {
 void PhysicsWorld::Rebuild(Actor& actor) {
     b2Body& body = *actor.body;
     actor.stale = false;
+    NoteGroundChange(body);
     while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
     body.SetType(actor.rigidBody ? b2_dynamicBody : b2_staticBody);
     body.SetAwake(true);
@@ -208,6 +228,13 @@ void PhysicsWorld::Rebuild(Actor& actor) {
 void PhysicsWorld::Pull(Actor& actor) {
     RigidBody* rigid = actor.rigidBody;
     if (!rigid) return;
+    if (actor.ride) {
+        rigid->velocity = actor.ride->Velocity();
+        rigid->angularVelocity = 0;
+        actor.object->SetPosition(actor.ride->Position());
+        actor.position = actor.object->Position();
+        return;
+    }
     rigid->velocity = FromBox(actor.body->GetLinearVelocity());
     rigid->angularVelocity = actor.body->GetAngularVelocity() / RADIANS_PER_DEGREE;
     if (!actor.body->IsAwake()) return;
@@ -224,9 +251,8 @@ void PhysicsWorld::Pull(Actor& actor) {
 // Listeners may create and destroy anything, so the contacts are copied out of the simulation first.
 void PhysicsWorld::ReportContacts() {
     std::vector<Pair> touching, overlapping, entered;
-    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        Pair pair{ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB())};
+    auto add = [&](b2Fixture& a, b2Fixture& b) {
+        Pair pair{ColliderOf(a), ColliderOf(b)};
         bool isOverlap = pair.first->IsTrigger() || pair.second->IsTrigger();
         (isOverlap ? overlapping : touching).push_back(pair);
         auto isSame = [&](const Pair& known) {
@@ -234,6 +260,13 @@ void PhysicsWorld::ReportContacts() {
                    std::minmax({pair.first.Get(), pair.second.Get()});
         };
         if (isOverlap && !AnyOf(_overlaps, isSame)) entered.push_back(pair);
+    };
+    for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
+        if (contact->IsTouching()) add(*contact->GetFixtureA(), *contact->GetFixtureB());
+    }
+    for (auto& found : {&_rideContacts.touching, &_rideContacts.overlapping}) {
+        for (auto [a, b] : *found) add(*a, *b);
+        found->clear();
     }
     _overlaps = std::move(overlapping);
 

@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "base/Object.h"
+#include "engine/physics/SurfaceRide.h"
 
 class b2Body;
 class b2World;
@@ -44,6 +45,9 @@ private:
         Vec2 position, scale;
         float rotation = 0;
         float inertiaPerMass = 0.01f;
+        // Out of the solver, riding a surface, with the force for the step.
+        std::optional<SurfaceRide> ride;
+        Vec2 rideForce;
     };
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
 
@@ -53,6 +57,11 @@ private:
     void Push(Actor& actor);
     void Rebuild(Actor& actor);
     void Pull(Actor& actor);
+    bool TryRide(Actor& actor);
+    bool KeepsRiding(Actor& actor, Vec2 position, float rotation, Vec2 scale);
+    void Ride(Actor& actor);
+    void EndRide(Actor& actor, Vec2 force);
+    void NoteGroundChange(const b2Body& body);
     void ReportContacts();
 
     std::unique_ptr<b2World> _world;
@@ -61,6 +70,11 @@ private:
     std::vector<Pair> _overlaps;
     int _bodyCount = 0;
     float _unspentTime = 0;
+    // Riders share one negative group, so that none could have collided with another.
+    int _riders = 0, _rideGroup = 0;
+    // Fixed bodies that moved or lost fixtures since the last step: a ride on one ends before the next.
+    std::vector<const b2Body*> _changedGround;
+    SurfaceRide::Contacts _rideContacts;
 };
 
 } // namespace zt

@@ -73,6 +73,68 @@ TEST_F(PhysicsTest, CratesOfOneNegativeGroupPassThroughEachOtherButNotTheBelt) {
     }
 }
 
+// A frictionless belt that pushes what lies on it; goods of a negative group ride it outside the solver.
+Ref<GameObject> PushingBelt(const std::string& crateGroup, const std::string& extra = "") {
+    auto root = InstantiateText(Format(R"(<Object pos="3 1">
+        <BoxCollider name="Belt" size="4 0.2" friction="0"/>{1}
+        <BoxCollider name="Crate" pos="-1.5 0.5" size="0.3" friction="0.1" collisionGroup="{0}">
+        <add.RigidBody drag="3.5"/></BoxCollider></Object>)",
+                                       crateGroup, extra));
+    root->Find("Belt")->GetComponent<Collider>()->CollisionStay.Subscribe(
+        root.Get(), [](const Collision& collision) { collision.rigidBody->AddForce({3, 0}); });
+    return root;
+}
+
+TEST_F(PhysicsTest, ARidingCrateGoesWhereTheSolverWouldTakeIt) {
+    std::vector<Vec2> path[2];
+    for (int rides : {0, 1}) {
+        auto root = PushingBelt(rides ? "-1" : "0");
+        for (int i = 0; i < 6; ++i, RunSeconds(0.5)) path[rides].push_back(root->Find("Crate")->Position());
+        root->Destroy();
+        RunFrames();
+    }
+    for (size_t i = 0; i < path[0].size(); ++i) {
+        EXPECT_NEAR(path[1][i].x, path[0][i].x, 1e-3) << i;
+        EXPECT_NEAR(path[1][i].y, path[0][i].y, 1e-3) << i;
+    }
+    EXPECT_GT(path[1].back().x, path[1][2].x + 0.3f);
+}
+
+TEST_F(PhysicsTest, ARideEndsAtTheBeltsEndAtAWallAndWhenTheGameMovesTheCrate) {
+    auto root = PushingBelt("-1");
+    auto crate = root->Find("Crate");
+    RunSeconds(8);
+    EXPECT_LT(crate->Position().y, 0) << "it falls off the end";
+    root->Destroy();
+
+    root = PushingBelt("-1", R"(<BoxCollider name="Wall" pos="0.5 0.5" size="0.2 0.6"/>)");
+    crate = root->Find("Crate");
+    RunSeconds(5);
+    EXPECT_NEAR(crate->Position().x, 3 + 0.5f - 0.1f - 0.15f, 0.03) << "it stops at the wall";
+
+    crate->GetComponent<RigidBody>()->AddImpulse({0, 3});
+    RunSeconds(0.15);
+    EXPECT_GT(crate->Position().y, 1.5f) << "an impulse throws it up";
+    RunSeconds(2);
+    crate->SetPosition({2, 1.5f});
+    RunSeconds(0.5);
+    EXPECT_NEAR(crate->Position().y, 1.25f, 0.03) << "it lands where it was put";
+    EXPECT_GT(crate->Position().x, 2.05f);
+}
+
+TEST_F(PhysicsTest, ATriggerSeesARidingCrateEnterOnce) {
+    auto root = PushingBelt("-1", R"(<BoxCollider name="Bin" pos="1.2 0.5" size="0.2 1" isTrigger="true"/>)");
+    auto crate = root->Find("Crate");
+    int entries = 0;
+    root->Find("Bin")->GetComponent<Collider>()->TriggerEntered.Subscribe(this, [&](Collider* other) {
+        EXPECT_EQ(other->GetObject().Name(), "Crate");
+        ++entries;
+    });
+    RunSeconds(6);
+    EXPECT_EQ(entries, 1);
+    EXPECT_GT(crate->Position().x, 3 + 1.2f);
+}
+
 TEST_F(PhysicsTest, ABodyWithoutItsColliderJumpsSpinsAndFallsThroughTheFloor) {
     auto root = InstantiateText(R"(<Object><BoxCollider size="4 0.2"/>
         <BoxCollider name="Item" y="0.3" size="0.3"><add.RigidBody mass="2"/></BoxCollider></Object>)");
