@@ -6,6 +6,7 @@
 #include "game/plant/PowerPlant.h"
 #include "game/progression/config/MilestonePrototype.h"
 #include "game/shop/config/PremiumUnlockableAsset.h"
+#include "game/world/CloudTransition.h"
 #include "game/world/GameViewManager.h"
 #include "game/world/Interactable.h"
 #include "game/world/InteractionController.h"
@@ -156,6 +157,26 @@ TEST_F(GameViewTest, TheMapLeadsBackToTheSameViewOrOnToAnotherLocation) {
     EXPECT_FALSE(plant || Views().IsInOverworld());
     EXPECT_EQ(CameraAt(), Vec2());
     EXPECT_EQ(Controller().Height(), zoom);
+}
+
+// The curtain closes over the plant on the way to the map and parts over it, then closes and parts again on the way
+// into the next location.
+TEST_F(GameViewTest, CloudsCloseOverEveryJourneyAndPartOnArrival) {
+    GameObject& clouds = *Scenes::FindComponent<CloudTransition>()->GetObject().Find("Clouds");
+    auto gap = [&] { return clouds.Find("Right")->AnchoredPosition().x - clouds.Find("Left")->AnchoredPosition().x; };
+    EXPECT_FALSE(clouds.IsActiveSelf());
+    for (int journey = 0; journey < 2; ++journey) {
+        journey == 0 ? Controller().OnRequestSwitchToOverworldView() : Controller().InvokeRequestMoveToLocation(Twin());
+        float narrowest = gap();
+        ASSERT_TRUE(RunUntil([&] {
+            narrowest = std::min(narrowest, gap());
+            return !Views().IsSwitchingView();
+        }));
+        EXPECT_TRUE(clouds.IsActiveSelf()) << journey;
+        EXPECT_LT(narrowest, 1) << journey;
+        EXPECT_GT(gap(), 1000) << journey;
+    }
+    EXPECT_EQ(Here().ID(), TWIN_ID);
 }
 
 TEST_F(GameViewTest, ALockedOrClosedLocationRefusesUntilItOpens) {
