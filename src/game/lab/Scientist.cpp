@@ -12,7 +12,9 @@ namespace zt {
 
 namespace {
 
-std::string DescribeBonus(ScientistBonus bonus, float amount) {
+std::string DescribeBonus(ScientistBonus bonus, float bonusAmount) {
+    // A product of several multipliers carries float noise ("6.6875005") that no player needs to read.
+    const std::string amount = ToText(bonusAmount, "0.##");
     switch (bonus) {
     case ScientistBonus::IncreasedVialCapacity:
         return Format("{0} Increase vial capacity by {1}x\n", TMPTags::RESEARCH, amount);
