@@ -8,9 +8,6 @@ namespace zt {
 enum class RequirementType;
 
 struct ConversionResult {
-    std::optional<Version> FromVersion;
-    // None when a step failed.
-    std::optional<Version> ToVersion;
     bool Success = false;
     // False only when every step ran and the final check failed.
     bool KeysValidationSuccess = true;
@@ -19,6 +16,9 @@ struct ConversionResult {
     std::string BackupFilename;
     // The text of the save as the conversion last read it.
     std::string LegacyRawString;
+    std::optional<Version> FromVersion;
+    // None when a step failed.
+    std::optional<Version> ToVersion;
     std::vector<std::pair<RequirementType, BigDouble>> ConvertedCurrencies;
     std::vector<std::pair<std::string, BigDouble>> ConvertedItems;
 };

@@ -150,6 +150,8 @@ private:
     // Puts the saved game in the place of the running one, which comes back if a manager refuses its record.
     Task<LoadResult> Enter(std::shared_ptr<SavedGame> game);
     void RegisterMandatoryKeys();
+    // Throws if the main file is missing, empty or cannot be read.
+    std::string ReadFileToConvert() const;
 
     float _savePeriod = 15;
     float _cloudSavePeriod = 120;

@@ -19,6 +19,8 @@ namespace {
 
 using LegacyContent::CHRISTMAS_LOCATION;
 
+constexpr char NO_RAW_STRING[] = "ES3 failed to load raw string";
+
 bool TryCopy(const SaveFile& from, const SaveFile& to) {
     try {
         std::string text = from.LoadRaw();
@@ -27,11 +29,6 @@ bool TryCopy(const SaveFile& from, const SaveFile& to) {
     } catch (const Error&) {
         return false;
     }
-}
-
-void ResetChristmasUpgradesAndScientists(const LocationAsset& christmas) {
-    InventionsManager::Instance()->PrestigeReset(&christmas, christmas.PrestigeSettings);
-    ScientistManager::Instance()->PrestigeReset(CHRISTMAS_LOCATION, christmas.PrestigeSettings);
 }
 
 void ForgetChristmasQuestions(TriviaSavedProperties& record) {
@@ -48,12 +45,14 @@ void ResetChristmasInFile(const SaveFile& file, const LocationAsset& christmas) 
     document.Set(SaveManager::LOCATION_MANAGER, StoredValue::Of(locations));
 
     Ref<InventionsManager> registry = InventionsManager::Instance();
-    Ref<ScientistManager> scientists = ScientistManager::Instance();
     registry->Load(document.Get(SaveManager::INVENTIONS).As<std::vector<std::shared_ptr<IUpgrade>>>());
+    registry->PrestigeReset(&christmas, christmas.PrestigeSettings);
+    document.Set(SaveManager::INVENTIONS, StoredValue::Of(registry->GetInventionsToSave()));
+
+    Ref<ScientistManager> scientists = ScientistManager::Instance();
     scientists->Load(
         document.Get(SaveManager::SCIENTIST_MANAGER).As<std::shared_ptr<ScientistManagerSavedProperties>>());
-    ResetChristmasUpgradesAndScientists(christmas);
-    document.Set(SaveManager::INVENTIONS, StoredValue::Of(registry->GetInventionsToSave()));
+    scientists->PrestigeReset(CHRISTMAS_LOCATION, christmas.PrestigeSettings);
     document.Set(SaveManager::SCIENTIST_MANAGER, StoredValue::Of(scientists->GetSavedProperties()));
 
     auto trivia = document.Get(SaveManager::TRIVIA_MANAGER).As<std::shared_ptr<TriviaSavedProperties>>();
@@ -65,7 +64,8 @@ void ResetChristmasInFile(const SaveFile& file, const LocationAsset& christmas) 
 
 void ResetChristmasInPlay(const LocationAsset& christmas) {
     LocationsManager::Instance()->RemoveLocationData(CHRISTMAS_LOCATION);
-    ResetChristmasUpgradesAndScientists(christmas);
+    InventionsManager::Instance()->PrestigeReset(&christmas, christmas.PrestigeSettings);
+    ScientistManager::Instance()->PrestigeReset(CHRISTMAS_LOCATION, christmas.PrestigeSettings);
     MilestonesManager::Instance()->ResetLocationMilestones(&christmas, christmas.PrestigeSettings);
 
     auto trivia = std::make_shared<TriviaSavedProperties>(*TriviaManager::Instance()->GetSavedProperties());
@@ -75,16 +75,26 @@ void ResetChristmasInPlay(const LocationAsset& christmas) {
 
 } // namespace
 
+std::string SaveManager::ReadFileToConvert() const {
+    std::string raw;
+    try {
+        if (MainFile().Exists()) raw = GetRawFileString();
+    } catch (const Error& error) {
+        throw Error("Exception", NO_RAW_STRING, error);
+    }
+    if (raw.empty()) throw Error(NO_RAW_STRING);
+    return raw;
+}
+
 bool SaveManager::MakeSaveTemp() { return TryCopy(MainFile(), SaveFile::OnDisk(CONVERSION_TEMP_FILENAME)); }
 
 bool SaveManager::RestoreFromTemp() { return TryCopy(SaveFile::OnDisk(CONVERSION_TEMP_FILENAME), MainFile()); }
 
 ConversionResult SaveManager::ConvertAndSaveFile(std::optional<Version> originalVersion) {
-    ConversionResult result{.FromVersion = originalVersion,
-                            .BackupMade = MakeSaveTemp(),
+    ConversionResult result{.BackupMade = MakeSaveTemp(),
                             .BackupFilename = CONVERSION_TEMP_FILENAME,
-                            .LegacyRawString = MainFile().Exists() ? GetRawFileString() : ""};
-    if (result.LegacyRawString.empty()) throw Error("ES3 failed to load raw string");
+                            .LegacyRawString = ReadFileToConvert(),
+                            .FromVersion = originalVersion};
 
     SaveFile copy = _conversionFile.emplace(SaveFile::InMemory(MAIN_SAVE_FILENAME));
     try {

@@ -176,6 +176,14 @@ TEST_F(ConversionTest, PurchasesAreNotedSkinsBecomeItemsAndChristmasIsReset) {
     EXPECT_EQ(Stored("Trivia")["CompletedQuestions"].dump(), R"(["electricity-easy-01"])");
 }
 
+TEST_F(ConversionTest, AStepTo07ThatFailsBeforeTheSkinsAreItemsWritesNoGrant) {
+    UseStoredSave("0.6");
+    ChangeMainFile([](Json& root) { root.erase("InventoryManager"); });
+    Convert();
+    EXPECT_TRUE(Shows("Conversion failed!"));
+    EXPECT_FALSE(Contains(TextOf("items.es3"), "0-7-00-Desert-Conversion"));
+}
+
 TEST_F(ConversionTest, OffersGetAResourceCostAndHighGreaseTiersGo) {
     UseStoredSave("0.7");
     Convert();
@@ -238,6 +246,12 @@ TEST_F(ConversionTest, NothingIsConvertedWithoutACopyAVersionOrALoadableResult) 
     std::string unloadable = TextOf();
     EXPECT_FALSE(Saves().ConvertAndSaveFile(Version(0, 7)).Success);
     EXPECT_EQ(TextOf(), unloadable);
+
+    Files::FaultInjection fault([](Files::Operation operation, const std::string& path) {
+        if (operation == Files::Operation::Read && path.ends_with(SaveManager::MAIN_SAVE_FILENAME))
+            throw Error(ErrorKind::IO, "disk gone");
+    });
+    EXPECT_EQ(ErrorOf([] { Saves().ConvertAndSaveFile(Version(0, 7)); }), "ES3 failed to load raw string");
 }
 
 TEST_F(ConversionTest, TheEndOfTheChristmasEventForgetsOnlyItsQuestionsAndTouchesNoFile) {

@@ -21,6 +21,7 @@
 #include "game/saves/conversion/SaveConvertLocationsToDesertTower.h"
 #include "game/saves/conversion/SavedPropertiesConverter.h"
 #include "game/shop/AdsManager.h"
+#include "game/shop/PurchasedItemsManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopManagerSavedProperties.h"
 
@@ -117,8 +118,10 @@ void SaveConversion::WriteEmptyInventory() {
 }
 
 void SaveConversion::MoveWorkersAndResetChristmas() {
-    SavedPropertiesConverter::RecordGrantsOfOwnedProducts();
+    bool isGranted = SavedPropertiesConverter::RecordGrantsOfOwnedProducts();
     SavedPropertiesConverter::ConvertSkinsToItems(_file, _result);
+    // Not before the skins: a failure there must leave the items file as it was.
+    if (isGranted) PurchasedItemsManager::Instance()->SavePurchasedItems();
     _file.Save(WorkersManagerSavedProperties::KEY, SavedPropertiesConverter::ConvertToWorkersManager(_file));
     Legacy::RenameToCurrent(_file, Legacy::V06::NAMESPACE);
 

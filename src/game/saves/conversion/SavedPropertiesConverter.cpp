@@ -30,10 +30,9 @@ void AddItems(InventoryManagerSavedProperties& inventory, const std::string& pro
 
 } // namespace
 
-void RecordGrantsOfOwnedProducts() {
+bool RecordGrantsOfOwnedProducts() {
     // The live record, which is already loaded and would write over any change to the file.
-    Ref<PurchasedItemsManager> purchases = PurchasedItemsManager::Instance();
-    PurchasedItemsSavedProperties& record = purchases->GetSavedProperties();
+    PurchasedItemsSavedProperties& record = PurchasedItemsManager::Instance()->GetSavedProperties();
     bool isChanged = false;
     for (const auto& [product, uid] : GRANT_UID_BY_PRODUCT) {
         if (!record.Items.contains(product) || !record.ItemGrantByItemID[product].empty()) continue;
@@ -41,7 +40,7 @@ void RecordGrantsOfOwnedProducts() {
             {.UID = uid, .ItemID = product, .DateTime = Time::Now(), .AppVersion = "0.6.00"});
         isChanged = true;
     }
-    if (isChanged) purchases->SavePurchasedItems();
+    return isChanged;
 }
 
 void ConvertSkinsToItems(const SaveFile& file, ConversionResult& result) {

@@ -173,10 +173,12 @@ struct GameFeaturesSavedProperites {
 struct SaveFileCranksOnly {
     void Describe(Fields& fields) {
         fields.Add(HistoricalStatsSavedProperties::LegacyKey, HistoricalStatsData);
-        FIELDS(GameVersion, Trivia, Inventions, LockedTurbines, ActiveTurbines);
+        FIELDS(GameVersion, Trivia);
         fields.Add("Lab", LabData);
         fields.Add("Scientists", ScientistManagerData);
+        FIELDS(Inventions);
         fields.Add("Muscles", MusclesData);
+        FIELDS(LockedTurbines, ActiveTurbines);
         fields.Add("Consumers", ConsumerManagerData);
         fields.Add("CrankJuice", CrankJuiceData);
         fields.Add("Nobels", NobelsData);
