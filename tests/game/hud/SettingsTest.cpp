@@ -6,9 +6,11 @@
 #include "game/economy/GameManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
+#include "game/hud/DialogueService.h"
 #include "game/hud/StoreRatingService.h"
 #include "game/hud/settings/SettingsPopup.h"
 #include "game/hud/settings/ZTRatingSlider.h"
+#include "game/progression/OpeningHint.h"
 #include "game/saves/ES3Helper.h"
 #include "game/saves/SaveManager.h"
 #include "game/saves/cloud/CloudManager.h"
@@ -73,6 +75,19 @@ TEST_F(SettingsTest, AFailedUnlinkLeavesSavingOff) {
     Click("StoreLogin");
     ASSERT_TRUE(WaitForLogin("Failure"));
     EXPECT_FALSE(IsSaving());
+}
+
+TEST_F(SettingsTest, AnAccountThatCannotBeReadLeavesTheButtonOffAndReportsALineThatCannotBeSpoken) {
+    Platform::Get().SetBehavior("cloud", ServiceBehavior::Refuse);
+    // Without the dialogue service there is no box to say it in.
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
+    DialogueService::Instance()->GetObject().Destroy();
+    RunFrames(1);
+    Routine::Start(this, SettingsPopup::Instance()->UpdatePlatformLoginState(true));
+    RunSeconds(1);
+    EXPECT_FALSE(Find<Button>("StoreLogin")->IsInteractable());
+    EXPECT_NE(Find<Label>("StoreLogin/Label")->Text(), "Link");
+    EXPECT_TRUE(WasLogged("Could not show login error to player"));
 }
 
 TEST_F(SettingsTest, ACloudSaveUploadsThePresentStateEvenBeforeTheFirstSave) {

@@ -67,6 +67,25 @@ TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCh
     EXPECT_FALSE(dialogue->IsShowing());
 }
 
+TEST_F(HudWidgetsTest, ATallMenusTitleStandsOverTheBoxWhichStaysOverTheHud) {
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
+    // As tall as the game's tallest sheets, whose title reaches up into the box's lane.
+    Ref<GameObject> sheet = Add(R"(<use template="core/Menu" title="Tall" height="1640" Frame.fit="None">
+                                     <add.UIMenu MenuType="NotApplicable"/>
+                                   </use>)");
+    sheet->GetComponent<UIMenu>()->OpenMenu();
+    DialogueService::Instance()->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank.", 5);
+    RunSeconds(1);
+    GameObject& speech = *Root().Find("DialogueBox/Speech");
+    Rect overlap = ScreenRectOf(speech).Intersection(ScreenRectOf(*sheet->Find("Ribbon")));
+    ASSERT_FALSE(overlap.IsEmpty());
+    EXPECT_TRUE(RaycastInterface(overlap.Center())->IsWithin(sheet));
+    // Above the menu, the box covers the power meter.
+    Vec2 overTheMeter = ScreenRectOf(*Root().Find("PowerPanel")).Center();
+    EXPECT_TRUE(RaycastInterface(overTheMeter)->IsWithin(&speech));
+    EXPECT_TRUE(Shows("Crank up 15 coins"));
+}
+
 TEST_F(HudWidgetsTest, ATooltipFollowsAWorldObjectAndStaysOnTheScreen) {
     auto tooltip = ZTTooltip::Instance();
     Ref<GameObject> thing = GameObject::Create("Thing");

@@ -127,7 +127,11 @@ Task<> SettingsPopup::UpdatePlatformLoginState(bool forceRequest) {
         GetAccountInfoResultOrError account = co_await ZTPlayFabLoginService::GetAccountInfoAsync(playerId);
         if (!account.IsSuccessful()) {
             _storeLoginButtonLabel->SetText(account.Error());
-            SayInGameVoice("Could not log in to cloud", 5);
+            try {
+                SayInGameVoiceOrThrow("Could not log in to cloud", 5);
+            } catch (...) {
+                ZTLogger::LogNonFatalException("Could not show login error to player", Error::Current());
+            }
             co_return;
         }
         _hasPlatformLogin = !account.Result->GameServicesPlayerId.empty();
