@@ -67,23 +67,37 @@ TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCh
     EXPECT_FALSE(dialogue->IsShowing());
 }
 
-TEST_F(HudWidgetsTest, ATallMenusTitleStandsOverTheBoxWhichStaysOverTheHud) {
+TEST_F(HudWidgetsTest, ATallMenuSendsTheBoxToAHigherLaneAndStandsOverItWhereNoneIsFree) {
     for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
-    // As tall as the game's tallest sheets, whose title reaches up into the box's lane.
-    Ref<GameObject> sheet = Add(R"(<use template="core/Menu" title="Tall" height="1640" Frame.fit="None">
-                                     <add.UIMenu MenuType="NotApplicable"/>
-                                   </use>)");
-    sheet->GetComponent<UIMenu>()->OpenMenu();
-    DialogueService::Instance()->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank.", 5);
-    RunSeconds(1);
+    auto dialogue = DialogueService::Instance();
     GameObject& speech = *Root().Find("DialogueBox/Speech");
-    Rect overlap = ScreenRectOf(speech).Intersection(ScreenRectOf(*sheet->Find("Ribbon")));
-    ASSERT_FALSE(overlap.IsEmpty());
-    EXPECT_TRUE(RaycastInterface(overlap.Center())->IsWithin(sheet));
-    // Above the menu, the box covers the power meter.
-    Vec2 overTheMeter = ScreenRectOf(*Root().Find("PowerPanel")).Center();
-    EXPECT_TRUE(RaycastInterface(overTheMeter)->IsWithin(&speech));
-    EXPECT_TRUE(Shows("Crank up 15 coins"));
+    dialogue->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank to hire a muscle.", 12);
+    RunSeconds(1);
+    float ownTop = ScreenRectOf(speech).Max().y;
+
+    // A short sheet, one as tall as the shop, and one whose title would meet the box in either lane; each opens while
+    // the box speaks.
+    for (auto [height, rise, titleMeetsBox] : {std::tuple{900, 0.f, false}, {1640, 84.f, false}, {1800, 84.f, true}}) {
+        SCOPED_TRACE(height);
+        Ref<GameObject> sheet = Add(Format(R"(<use template="core/Menu" title="Sheet" height="{0}" Frame.fit="None">
+                                                <add.UIMenu MenuType="NotApplicable"/>
+                                              </use>)",
+                                           height));
+        auto menu = sheet->GetComponent<UIMenu>();
+        menu->OpenMenu();
+        RunSeconds(1);
+        Rect box = ScreenRectOf(speech);
+        EXPECT_NEAR(box.Max().y, ownTop + rise, 1);
+        Rect overlap = box.Intersection(ScreenRectOf(*sheet->Find("Ribbon")));
+        EXPECT_EQ(!overlap.IsEmpty(), titleMeetsBox);
+        if (titleMeetsBox) EXPECT_TRUE(RaycastInterface(overlap.Center())->IsWithin(sheet));
+
+        menu->CloseMenu();
+        RunSeconds(1);
+        EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
+        sheet->Destroy();
+    }
+    EXPECT_TRUE(dialogue->IsShowing());
 }
 
 TEST_F(HudWidgetsTest, ATooltipFollowsAWorldObjectAndStaysOnTheScreen) {

@@ -39,6 +39,8 @@ public:
     // Stacked menus stay open.
     void CloseCurrentlyOpenMenu();
     bool IsAnyMenuOpen() const { return !_currentlyOpenMenus.empty(); }
+    // Without the stacked ones.
+    const std::vector<Ref<UIMenu>>& CurrentlyOpenMenus() const { return _currentlyOpenMenus; }
 
     // Before the gameplay scene is there, these do nothing.
     void ShowFocusArea(bool showTransparent);

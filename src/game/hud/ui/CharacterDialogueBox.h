@@ -7,7 +7,8 @@ namespace zt {
 
 class Character;
 
-// A portrait and a line, which slide in from the edge of the screen for a few seconds.
+// A portrait and a line, which slide in from the edge of the screen for a few seconds. Where an open menu reaches up
+// into the box's lane, the box speaks from a higher one.
 class CharacterDialogueBox : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +21,11 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void Open(const Character* character, const std::string& text, std::optional<int> secondsDuration);
+    bool LaneMeetsAMenu() const;
+    // True if it changed lanes.
+    bool TakeLane(bool high);
 
     Ref<GameObject> _boxAnimationTransform;
     Ref<Label> _contentLabl;
@@ -30,6 +35,10 @@ private:
     float _startingPosition = 0;
     Ref<Button> _clickableBackground;
     Ref<Image> _characterSprite;
+    // Optional: where the box speaks while a tall menu is open.
+    Ref<GameObject> _highLane;
+    Ref<GameObject> _lane;
+    bool _inHighLane = false;
     Sequence _openSequence;
     Sequence _closeSequence;
 };
