@@ -75,6 +75,16 @@ void AddFixture(b2Body& body, const Collider& collider, Vec2 scale) {
 
 // Fixtures are rebuilt before every step that follows a collider's removal, so the pointer is good after a step.
 Collider* ColliderOf(b2Fixture& fixture) { return reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+// A body's enabled RigidBody, set whenever its fixtures are built.
+RigidBody* RigidBodyOf(b2Fixture& fixture) {
+    return reinterpret_cast<RigidBody*>(fixture.GetBody()->GetUserData().pointer);
+}
+
+// Both sides of a touching contact, with the bodies that the other side will hear of.
+struct Touch {
+    Ref<Collider> a, b;
+    Ref<RigidBody> bodyOfA, bodyOfB;
+};
 
 template <class Pairs, class Report>
 void ForBothSides(const Pairs& pairs, Report report) {
@@ -214,6 +224,7 @@ void PhysicsWorld::Rebuild(Actor& actor) {
     NoteGroundChange(body);
     while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
     body.SetType(actor.rigidBody ? b2_dynamicBody : b2_staticBody);
+    body.GetUserData().pointer = reinterpret_cast<uintptr_t>(actor.rigidBody.Get());
     body.SetAwake(true);
     for (const Ref<Collider>& collider : actor.colliders) AddFixture(body, *collider, actor.scale);
     if (!actor.rigidBody) return;
@@ -250,16 +261,18 @@ void PhysicsWorld::Pull(Actor& actor) {
 
 // Listeners may create and destroy anything, so the contacts are copied out of the simulation first.
 void PhysicsWorld::ReportContacts() {
-    std::vector<Pair> touching, overlapping, entered;
+    std::vector<Pair> overlapping, entered;
+    std::vector<Touch> touching;
     auto add = [&](b2Fixture& a, b2Fixture& b) {
         Pair pair{ColliderOf(a), ColliderOf(b)};
         bool isOverlap = pair.first->IsTrigger() || pair.second->IsTrigger();
-        (isOverlap ? overlapping : touching).push_back(pair);
+        if (!isOverlap) return touching.push_back(Touch{pair.first, pair.second, RigidBodyOf(a), RigidBodyOf(b)});
+        overlapping.push_back(pair);
         auto isSame = [&](const Pair& known) {
             return std::minmax({known.first.Get(), known.second.Get()}) ==
                    std::minmax({pair.first.Get(), pair.second.Get()});
         };
-        if (isOverlap && !AnyOf(_overlaps, isSame)) entered.push_back(pair);
+        if (!AnyOf(_overlaps, isSame)) entered.push_back(pair);
     };
     for (b2Contact* contact = _world->GetContactList(); contact; contact = contact->GetNext()) {
         if (contact->IsTouching()) add(*contact->GetFixtureA(), *contact->GetFixtureB());
@@ -270,9 +283,10 @@ void PhysicsWorld::ReportContacts() {
     }
     _overlaps = std::move(overlapping);
 
-    ForBothSides(touching, [](Collider& self, Collider& other) {
-        self.CollisionStay.Raise(Collision{&other, other.AttachedBody()});
-    });
+    for (const Touch& touch : touching) {
+        if (touch.a && touch.b) Guarded([&] { touch.a->CollisionStay.Raise(Collision{touch.b, touch.bodyOfB}); });
+        if (touch.a && touch.b) Guarded([&] { touch.b->CollisionStay.Raise(Collision{touch.a, touch.bodyOfA}); });
+    }
     ForBothSides(entered, [](Collider& self, Collider& other) { self.TriggerEntered.Raise(&other); });
 }
 
