@@ -15,13 +15,17 @@ struct Slots {
 
 // Never destroyed, since static objects may outlast it.
 Slots& TheSlots() {
-    static auto* slots = new Slots;
+    static auto* slots = [] {
+        auto* made = new Slots;
+        detail::slotGenerations = &made->generations;
+        return made;
+    }();
     return *slots;
 }
 
 } // namespace
 
-bool Lifetime::IsAlive() const { return TheSlots().generations[_slot] == _generation; }
+std::vector<uint32_t>* detail::slotGenerations = nullptr;
 
 Object::Object() {
     Slots& slots = TheSlots();
@@ -38,7 +42,9 @@ Object::~Object() { EndLifetime(); }
 
 void Object::EndLifetime() {
     if (!_lifetime.IsAlive()) return;
-    ++TheSlots().generations[_lifetime._slot];
+    // 0 is kept for the empty lifetime.
+    uint32_t& generation = TheSlots().generations[_lifetime._slot];
+    if (++generation == 0) generation = 1;
     TheSlots().free.push_back(_lifetime._slot);
 }
 

@@ -3,16 +3,23 @@
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace zt {
 
 class Object;
 
+namespace detail {
+// The generation of each slot, made with the first object: inline, since every Ref asks it on every use.
+extern std::vector<uint32_t>* slotGenerations;
+} // namespace detail
+
 // Tells whether an object still exists, without keeping it alive. Main thread only.
 class Lifetime {
 public:
     Lifetime() = default;
-    bool IsAlive() const;
+    // Generations start at 1, so only an empty lifetime has 0, and it may come before any object.
+    bool IsAlive() const { return _generation != 0 && (*detail::slotGenerations)[_slot] == _generation; }
     bool operator==(const Lifetime&) const = default;
 
 private:
