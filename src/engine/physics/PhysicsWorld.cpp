@@ -34,6 +34,10 @@ Vec2 WorldScaleOf(const GameObject& object) {
     return {x, x > 0 ? (map.a * map.d - map.b * map.c) / x : 0};
 }
 
+bool SameMap(const Affine& one, const Affine& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.offset == other.offset;
+}
+
 // The solver aborts on a polygon without thickness, which is what an object scaled to nothing has.
 bool HasThickness(const std::vector<b2Vec2>& corners) {
     float doubleArea = 0, perimeter = 0;
@@ -174,8 +178,11 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Push(Actor& actor) {
     GameObject& object = *actor.object;
-    Vec2 position = object.Position(), scale = WorldScaleOf(object);
-    float rotation = WorldRotationOf(object);
+    // Most objects stand where the last step left them, which spares working out their place again.
+    const Affine& map = object.LocalToWorld();
+    bool placed = actor.body && SameMap(map, actor.map);
+    Vec2 position = placed ? actor.position : map.offset, scale = placed ? actor.scale : WorldScaleOf(object);
+    float rotation = placed ? actor.rotation : WorldRotationOf(object);
     bool moved = !actor.body || position != actor.position || rotation != actor.rotation;
     if (actor.ride && !KeepsRiding(actor, position, rotation, scale)) EndRide(actor, {});
     if (actor.ride) return;
@@ -190,6 +197,9 @@ void PhysicsWorld::Push(Actor& actor) {
         body.SetAwake(true);
         actor.position = position;
         actor.rotation = rotation;
+        actor.map = map;
+    } else if (!moved) {
+        actor.map = map;
     }
     if (actor.stale || (scale - actor.scale).SqrMagnitude() > 1e-6f) {
         actor.scale = scale;
@@ -243,7 +253,8 @@ void PhysicsWorld::Pull(Actor& actor) {
         rigid->velocity = actor.ride->Velocity();
         rigid->angularVelocity = 0;
         actor.object->SetPosition(actor.ride->Position());
-        actor.position = actor.object->Position();
+        actor.map = actor.object->LocalToWorld();
+        actor.position = actor.map.offset;
         return;
     }
     rigid->velocity = FromBox(actor.body->GetLinearVelocity());
@@ -255,7 +266,8 @@ void PhysicsWorld::Pull(Actor& actor) {
     float turn = std::remainder(actor.body->GetAngle() / RADIANS_PER_DEGREE - actor.rotation, 360.f);
     bool mirrored = object.RawParent() && WorldScaleOf(*object.RawParent()).y < 0;
     object.SetRotation(object.Rotation() + (mirrored ? -turn : turn));
-    actor.position = object.Position();
+    actor.map = object.LocalToWorld();
+    actor.position = actor.map.offset;
     actor.rotation = WorldRotationOf(object);
 }
 

@@ -42,6 +42,8 @@ private:
         std::vector<Ref<Collider>> colliders;
         b2Body* body = nullptr;
         bool stale = true;
+        // Where the object stood when its body last agreed with it.
+        Affine map;
         Vec2 position, scale;
         float rotation = 0;
         float inertiaPerMass = 0.01f;
