@@ -2,6 +2,9 @@
 #include "game/GameTypes.h"
 #include "game/city/config/ConsumerPrototype.h"
 #include "game/economy/config/LocationAsset.h"
+#include "game/lab/config/ScientistPrototype.h"
+#include "game/plant/config/MusclePrototype.h"
+#include "game/plant/config/MusclesConfig.h"
 #include "game/progression/config/MilestonePrototype.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +67,29 @@ TEST_F(LocationContentTest, EveryZoneOffersKindsOfBuildingsWithLitWindows) {
                 }
             }
             EXPECT_GE(kinds.size(), 2u);
+        }
+    }
+}
+
+// Away from the main location, the staff wear the local clothes until an outfit replaces them.
+TEST_F(LocationContentTest, EveryLocationDressesItsStaffInItsOwnClothes) {
+    auto locations = Assets::LoadByLabel<LocationAsset>("Locations");
+    const LocationAsset* main = *FindIf(locations, [](const LocationAsset* location) { return location->ID == 0; });
+    std::vector<const ScientistPrototype*> scientists;
+    for (Asset* asset : Assets::All()) {
+        if (auto* scientist = dynamic_cast<ScientistPrototype*>(asset)) scientists.push_back(scientist);
+    }
+    ASSERT_FALSE(scientists.empty());
+    for (const LocationAsset* location : locations) {
+        if (location == main) continue;
+        SCOPED_TRACE(location->Name);
+        for (const Ref<MusclePrototype>& muscle : location->WorkerSettings->MusclesProtypes) {
+            EXPECT_FALSE(Contains(main->WorkerSettings->MusclesProtypes, muscle)) << muscle->UID;
+        }
+        for (const ScientistPrototype* scientist : scientists) {
+            EXPECT_TRUE(AnyOf(scientist->SkinsSettings, [&](const SkinSettings& skin) {
+                return !skin.InventoryItem && skin.Location && skin.Location->ID == location->ID;
+            })) << scientist->UID;
         }
     }
 }
