@@ -10,6 +10,8 @@
 #include "game/core/ui/UIMenu.h"
 #include "game/economy/LocationsManager.h"
 #include "game/plant/ProgressionData.h"
+#include "game/plant/visuals/Gramophone.h"
+#include "game/progression/TriviaCalendar.h"
 #include "game/saves/SaveManager.h"
 
 namespace zt {
@@ -39,9 +41,18 @@ void LogicInLocation(benchmark::State& state) {
     state.counters["times_real_time"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The pictures in view are rasterised at their steady sizes a few frames after they first show.
+[[gnu::noinline]] void Settle(LateGame& game) {
+    constexpr int SETTLING_FRAMES = 10;
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        game.RunFrames();
+        Renderer::Get().DrawFrame();
+    }
+}
+
 // A whole frame, logic included.
 void RunDrawnFrames(benchmark::State& state, LateGame& game) {
-    Renderer::Get().DrawFrame();
+    Settle(game);
     for (auto _ : state) {
         game.RunFrames();
         Renderer::Get().DrawFrame();
@@ -55,15 +66,42 @@ void FrameInLocation(benchmark::State& state) {
     RunDrawnFrames(state, game);
 }
 
-// The menus that need no context are opened in the first location that has them.
+// The music player and the trivia are made when the gramophone in the lobby or the calendar in the laboratory is
+// tapped; they are opened that way in the first location that has the object. The other menus that need no context
+// are opened in the first location that has them.
+Ref<UIMenu> OpenMenu(LateGame& game, MenuType type) {
+    auto tapObject = [&]() -> bool {
+        if (type == MenuType::MusicPlayerMenu) {
+            Ref<Gramophone> gramophone = Scenes::FindComponent<Gramophone>();
+            if (gramophone) gramophone->OpenMenu();
+            return gramophone;
+        }
+        Ref<TriviaCalendar> calendar = Scenes::FindComponent<TriviaCalendar>();
+        if (calendar) calendar->OpenTriviaMenu();
+        return calendar;
+    };
+    bool madeOnTap = type == MenuType::MusicPlayerMenu || type == MenuType::TriviaMenu;
+    for (int id = 0;; ++id) {
+        if (madeOnTap && tapObject()) {
+            game.RunSeconds(0.1);
+            return UIManager::Instance()->TryGetMenuByType(type);
+        }
+        if (Ref<UIMenu> menu = madeOnTap ? nullptr : UIManager::Instance()->TryGetMenuByType(type)) {
+            menu->OpenMenu();
+            return menu;
+        }
+        if (id == LOCATIONS) return nullptr;
+        game.TravelTo(id);
+    }
+}
+
 void FrameWithMenu(benchmark::State& state, MenuType type) {
     LateGame game(60);
     game.Enter();
-    for (int id = 0; id < LOCATIONS && !UIManager::Instance()->TryGetMenuByType(type); ++id) game.TravelTo(id);
-    Ref<UIMenu> menu = UIManager::Instance()->TryGetMenuByType(type);
+    Ref<UIMenu> menu = OpenMenu(game, type);
     if (!menu) return state.SkipWithError("no open location has this menu");
-    menu->OpenMenu();
     game.RunSeconds(1);
+    if (!menu->IsOpen()) return state.SkipWithError("the menu did not open");
     RunDrawnFrames(state, game);
 }
 
