@@ -1,6 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "base/Algorithms.h"
+#include "base/FastCast.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Scenes.h"
 
@@ -21,12 +22,12 @@ void Collect(const GameObject& object, std::vector<Entry>& world, std::vector<En
     SortingGroup* group = nullptr;
     for (const auto& component : object.RawComponents()) {
         if (!component->IsEnabled()) continue;
-        if (auto* drawable = dynamic_cast<Drawable*>(component.get())) {
+        if (auto* drawable = FastCast<Drawable>(component.get())) {
             bool overlay = drawable->IsOverlay();
             (overlay ? overlays : world)
                 .push_back({{overlay ? SortingLayer::UI : drawable->sortingLayer, drawable->order}, drawable});
         } else if (!group) {
-            group = dynamic_cast<SortingGroup*>(component.get());
+            group = FastCast<SortingGroup>(component.get());
         }
     }
     if (group) {

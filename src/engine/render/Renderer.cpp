@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "base/FastCast.h"
 #include "base/Math.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -18,7 +19,7 @@ constexpr double EFFECT_PERIOD_SECONDS = 3600;
 Color AmbientLight(const std::vector<Drawable*>& drawables) {
     std::optional<Color> sum;
     for (Drawable* drawable : drawables) {
-        auto* light = dynamic_cast<Light2D*>(drawable);
+        auto* light = FastCast<Light2D>(drawable);
         if (!light || !light->global) continue;
         Color before = sum.value_or(Color::Black);
         auto add = [&](float to, float channel) { return Clamp01(to + Clamp01(channel * light->intensity)); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FastCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasState.h"
 
@@ -12,7 +13,7 @@ template <class T, class F>
 void ForEachEnabled(const GameObject& object, F call) {
     for (const auto& component : object.RawComponents()) {
         if (!component->IsEnabled()) continue;
-        if (T* match = dynamic_cast<T*>(&*component)) call(*match);
+        if (T* match = FastCast<T>(component.get())) call(*match);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/FastCast.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +33,7 @@ public:
 
     void RunAll() {
         for (Drawable* drawable : DrawablesInOrder()) {
-            auto* canvas = dynamic_cast<Canvas*>(drawable);
+            auto* canvas = FastCast<Canvas>(drawable);
             if (!canvas || (!canvas->IsOverlay() && !Camera::Main())) continue;
             _worldToScreen = canvas->WorldToScreen();
             Run(*canvas);
