@@ -6,6 +6,8 @@
 
 namespace zt {
 
+class OpaqueRuns;
+
 // ARGB pixels with premultiplied alpha, so that filtering leaves no dark fringes. Rows run downwards, and a clear
 // margin of one pixel all round gives turned pictures smooth edges.
 class Bitmap {
@@ -27,6 +29,8 @@ public:
     int top = 0;
     // The graphics card's copy, once there is one.
     mutable std::shared_ptr<void> texture;
+    // Where it hides what lies below, once something has asked.
+    mutable std::shared_ptr<const OpaqueRuns> opaqueRuns;
 
 private:
     int _width;

@@ -1,0 +1,99 @@
+#include "engine/render/raster/Rows.h"
+
+#include <cstring>
+
+namespace zt {
+namespace {
+
+// Four pixels at a time. Their blue and red, or their green and alpha, fill the sixteen-bit lanes.
+using Pixels = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+using Halves = uint64_t __attribute__((vector_size(16)));
+using Bytes = uint8_t __attribute__((vector_size(16)));
+
+constexpr uint32_t EVEN_BYTES = 0x00ff00ff;
+constexpr uint64_t BOTH_ALPHAS = 0xff000000ff000000;
+
+uint32_t Factor(float channel) { return static_cast<uint32_t>(channel * 256 + 0.5f); }
+
+// Factors from 0 to 256.
+struct Factors {
+    Lanes blueRed;
+    Lanes greenAlpha;
+};
+
+Factors ToFactors(Color color) {
+    return {Lanes(Pixels{} + (Factor(color.b) | Factor(color.r) << 16)),
+            Lanes(Pixels{} + (Factor(color.g) | Factor(color.a) << 16))};
+}
+
+[[gnu::always_inline]] inline Pixels Scale(Pixels pixels, Factors factors) {
+    Lanes blueRed = ((Lanes(pixels) & 255) * factors.blueRed + 128) >> 8;
+    Lanes greenAlpha = ((Lanes(pixels) >> 8) * factors.greenAlpha + 128) & 0xff00;
+    return Pixels(blueRed | greenAlpha);
+}
+
+[[gnu::always_inline]] inline Pixels Over(Pixels source, Pixels target) {
+    Pixels keep = 256 - (source >> 24) - (source >> 31);
+    Lanes both = Lanes(keep | keep << 16);
+    return Pixels(__builtin_elementwise_add_sat(Bytes(source), Bytes(Scale(target, {both, both}))));
+}
+
+// A step of 0 repeats the first four source pixels.
+template <bool TINTED>
+void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factors tint) {
+    for (; count >= 4; count -= 4, target += 4, source += step) {
+        Pixels pixels, below;
+        std::memcpy(&pixels, source, sizeof pixels);
+        if (!(Halves(pixels)[0] | Halves(pixels)[1])) continue;
+        if (TINTED) pixels = Scale(pixels, tint);
+        if ((Halves(pixels)[0] & Halves(pixels)[1] & BOTH_ALPHAS) != BOTH_ALPHAS) {
+            std::memcpy(&below, target, sizeof below);
+            pixels = Over(pixels, below);
+        }
+        std::memcpy(target, &pixels, sizeof pixels);
+    }
+    for (int i = 0; i < count; ++i) target[i] = Over(Scale(Pixels{source[i]}, tint), Pixels{target[i]})[0];
+}
+
+[[gnu::always_inline]] inline uint32_t Mix(uint32_t from, uint32_t to, uint32_t share) {
+    uint32_t even = (from & EVEN_BYTES) * (256 - share) + (to & EVEN_BYTES) * share;
+    uint32_t odd = (from >> 8 & EVEN_BYTES) * (256 - share) + (to >> 8 & EVEN_BYTES) * share;
+    return (even >> 8 & EVEN_BYTES) | (odd & ~EVEN_BYTES);
+}
+
+} // namespace
+
+void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
+    (tint == Color::White ? Blend<false> : Blend<true>)(target, source, 4, count, ToFactors(tint));
+}
+
+void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint) {
+    pixel = Scale(Pixels{pixel}, ToFactors(tint))[0];
+    const uint32_t four[] = {pixel, pixel, pixel, pixel};
+    if (pixel) Blend<false>(target, four, 0, count, ToFactors(Color::White));
+}
+
+void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int count, bool smooth) {
+    const uint32_t* origin = bitmap.Row(0);
+    int stride = bitmap.Stride();
+    if (!smooth) {
+        for (int i = 0; i < count; ++i) {
+            samples[i] = origin[((v.Next() + Walk::ONE / 2) >> 16) * stride + ((u.Next() + Walk::ONE / 2) >> 16)];
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        int x = u.Next(), y = v.Next();
+        uint32_t across = x >> 8 & 255, down = y >> 8 & 255;
+        const uint32_t* upper = origin + (y >> 16) * stride + (x >> 16);
+        const uint32_t* lower = down ? upper + stride : upper;
+        uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
+        // Flat art is mostly areas of one colour.
+        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? Mix(Mix(a, b, across), Mix(c, d, across), down) : a;
+    }
+}
+
+bool KeepsOpaque(Color tint) { return Factor(tint.a) >= 256; }
+
+} // namespace zt
