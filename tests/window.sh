@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real game in a real window: clicks through the first run with the mouse, resizes, cranks, and closes the window.
+# The real game in a real window: clicks through the first run with the mouse, resizes, cranks, minimises, and closes
+# the window.
 # Usage: xvfb-run tests/window.sh ZENTARA ZENTARA-PLAY
 set -euo pipefail
 data=$(mktemp -d)
@@ -54,6 +55,19 @@ xdotool windowsize --sync "$window" 700 720
 sleep 2
 retry crank
 xdotool mouseup 1
+
+# Minimised, the loop waits for the window's events and the sound stops mixing, so the game uses no processor.
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+xdotool windowminimize "$window"
+sleep 1
+before=$(ticks)
+sleep 2
+if (($(ticks) - before > 10)); then
+    echo "Minimised, the game used $(($(ticks) - before)) hundredths of a second of processor in two seconds" >&2
+    exit 1
+fi
+wmctrl -i -a "$window"
+sleep 1
 wmctrl -i -c "$window"
 wait $game
 grep -q GameVersion "$data/SaveFile.es3"

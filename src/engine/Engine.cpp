@@ -111,7 +111,9 @@ void Engine::ReportSleep(DateTime fellAsleep) {
 }
 
 void Engine::SetSuspended(bool suspended) {
-    if (std::exchange(_suspended, suspended) != suspended) Lifecycle::Get().ReportFocus(!suspended);
+    if (std::exchange(_suspended, suspended) == suspended) return;
+    AudioDevice::Get().SetPaused(suspended);
+    Lifecycle::Get().ReportFocus(!suspended);
 }
 
 void Engine::Shutdown() {

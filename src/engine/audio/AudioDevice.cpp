@@ -62,6 +62,12 @@ void AudioDevice::SetListenerVolume(float volume) {
     if (IsOpen()) alListenerf(AL_GAIN, _listenerVolume);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    // A recording is mixed frame by frame anyway.
+    if (_records || !IsOpen()) return;
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_output->device);
+}
+
 std::vector<float> AudioDevice::TakeRecording() { return std::exchange(_recording, {}); }
 
 void AudioDevice::Advance(double seconds) {

@@ -25,6 +25,8 @@ public:
 
     // Once a frame, after the sources have been updated.
     void Advance(double seconds);
+    // Stops the speakers' mixing while the loop stands still, so that a minimised game uses no processor.
+    void SetPaused(bool paused);
 
 private:
     struct Output;
