@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "base/Error.h"
@@ -104,6 +106,37 @@ TEST_F(PainterTest, ShapesHaveRoundCornersAndAnOutlineAndClipsNest) {
     EXPECT_EQ(At(400, 400), RED);
     EXPECT_EQ(At(510, 400), BLACK);
     EXPECT_EQ(At(400, 510), BLACK);
+}
+
+TEST_F(PainterTest, WhatALaterOpaquePictureCoversIsHiddenAndItsHolesShowThrough) {
+    // A blue frame around a clear hole a half of its width across.
+    Sprite frame = Sprite::Define("test/frame", R"(<svg viewBox="0 0 8 8">
+        <path d="M0 0H8V8H0z M2 2V6H6V2z" fill="#00f" fill-rule="evenodd"/></svg>)");
+    auto channels = [](uint32_t pixel) {
+        return std::array<int, 3>{int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+    };
+    struct Case {
+        const char* name;
+        Color frameTint;
+        Vec2 point;
+        std::array<int, 3> expected;
+    };
+    const Case cases[] = {
+        {"red left of the frame", Color::White, {300, 400}, {255, 0, 0}},
+        {"frame over the red", Color::White, {450, 400}, {0, 0, 255}},
+        {"red through the hole", Color::White, {550, 400}, {255, 0, 0}},
+        {"black through the hole", Color::White, {650, 400}, {0, 0, 0}},
+        {"green over the frame", Color::White, {725, 275}, {0, 128, 128}},
+        {"red through a faded frame", {1, 1, 1, 0.5f}, {450, 400}, {128, 0, 128}},
+    };
+    for (const Case& test : cases) {
+        Painter painter = Begin();
+        painter.DrawShape(SQUARE, {}, {.color = {1, 0, 0}});
+        painter.DrawSprite(frame, {400, 200, 400, 400}, {}, {.color = test.frameTint});
+        painter.DrawShape({650, 250, 100, 100}, {}, {.color = {0, 1, 0, 0.5f}});
+        auto shown = channels(At(test.point.x, test.point.y));
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(shown[i], test.expected[i], 1) << test.name;
+    }
 }
 
 TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
