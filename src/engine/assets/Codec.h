@@ -151,9 +151,9 @@ void WriteValue(const Writer& writer, const T& value) {
     } else if constexpr (IS_A<T, std::optional> || IS_A<T, std::shared_ptr> || IS_A<T, std::unique_ptr>) {
         value ? WritePointee(writer, *value) : writer.SetNull();
     } else if constexpr (requires { typename T::mapped_type; }) {
-        writer.BeginObject();
+        writer.BeginObject(value.size());
         for (const auto& entry : value) {
-            WriteValue(writer.AddMember([&](const Writer& key) { WriteValue(key, entry.first); }), entry.second);
+            WriteValue(writer.AddNewMember([&](const Writer& key) { WriteValue(key, entry.first); }), entry.second);
         }
     } else if constexpr (requires { value.begin(); }) {
         writer.BeginArray();

@@ -25,22 +25,42 @@ void Writer::SetDouble(double value) const {
 void Writer::SetFloat(float value) const { SetDouble(ParseNumber<double>(fmt::format("{}", value)).value_or(value)); }
 
 void Writer::BeginArray() const { _value = Json::array(); }
-void Writer::BeginObject() const { _value = Json::object(); }
+void Writer::BeginObject(size_t members) const {
+    _value = Json::object();
+    // A growing object copies its members, children and all.
+    _value.get_ref<Json::object_t&>().reserve(members);
+}
+
 Writer Writer::AddElement() const { return Writer(_value.emplace_back()); }
 Writer Writer::AddMember(std::string_view name) const { return Writer(_value[std::string(name)]); }
 
-Writer Writer::AddMember(const std::function<void(const Writer&)>& writeKey) const {
+namespace {
+
+std::string KeyText(const std::function<void(const Writer&)>& writeKey) {
     Json key;
     writeKey(Writer(key));
-    return AddMember(key.is_string() ? key.get<std::string>() : key.dump());
+    return key.is_string() ? key.get<std::string>() : key.dump();
+}
+
+} // namespace
+
+Writer Writer::AddMember(const std::function<void(const Writer&)>& writeKey) const {
+    return AddMember(KeyText(writeKey));
+}
+
+Writer Writer::AddNewMember(std::string_view name) const {
+    auto& members = static_cast<Json::object_t::Container&>(_value.get_ref<Json::object_t&>());
+    return Writer(members.emplace_back(std::string(name), Json()).second);
+}
+
+Writer Writer::AddNewMember(const std::function<void(const Writer&)>& writeKey) const {
+    return AddNewMember(KeyText(writeKey));
 }
 
 void Writer::WriteFields(const Fields& fields, const std::type_info* runTimeType) const {
-    BeginObject();
-    // A growing object copies its members, children and all.
-    _value.get_ref<Json::object_t&>().reserve(fields.All().size() + 1);
-    if (runTimeType) AddMember("__type").SetText(TypeRegistry::Get().SavedNameOf(*runTimeType));
-    for (const Field& field : fields.All()) field.Write(AddMember(field.name));
+    BeginObject(fields.All().size() + 1);
+    if (runTimeType) AddNewMember("__type").SetText(TypeRegistry::Get().SavedNameOf(*runTimeType));
+    for (const Field& field : fields.All()) field.Write(AddNewMember(field.name));
 }
 
 void Writer::FailUnsavable(const std::type_info& type) {

@@ -26,11 +26,16 @@ public:
     void SetText(std::string_view value) const;
 
     void BeginArray() const;
-    void BeginObject() const;
+    // With room for the members to come.
+    void BeginObject(size_t members = 0) const;
     // Valid until the next one is added.
     Writer AddElement() const;
     Writer AddMember(std::string_view name) const;
     Writer AddMember(const std::function<void(const Writer& key)>& writeKey) const;
+    // For a name that the object cannot have yet, as a record's field or a map's key: it is not looked for among the
+    // members, which would make a large map's save quadratic.
+    Writer AddNewMember(std::string_view name) const;
+    Writer AddNewMember(const std::function<void(const Writer& key)>& writeKey) const;
 
     // With `runTimeType`, the object begins with "__type".
     void WriteFields(const Fields& fields, const std::type_info* runTimeType = nullptr) const;

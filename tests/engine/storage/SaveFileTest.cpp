@@ -45,19 +45,25 @@ protected:
 TEST_F(SaveFileTest, WritesTheLayoutAndReadsItBack) {
     auto spider = std::make_shared<Spider>();
     spider->Lost = 1;
-    House house{BigDouble::FromParts(1.5, 400), DateTime(639'087'408'000'000'001), Mood::Cross, {{3, spider}}, spider};
+    House house{BigDouble::FromParts(1.5, 400),
+                DateTime(639'087'408'000'000'001),
+                Mood::Cross,
+                {{3, spider}, {1, std::make_shared<Spider>()}},
+                spider};
     File().Save("Home", house);
     File().Save("Mood", Mood::Cross);
 
     EXPECT_EQ(File().LoadRaw(),
               R"({"Home":{"__type":"Town.House,Zentara","value":{"Rent":{"mantissa":1.5,"exponent":400},)"
               R"("Built":{"ticks":639087408000000001},"Owner":7,)"
-              R"("Pets":{"3":{"__type":"Town.House+Spider,Zentara","Lost":1}},"Favourite":{"Lost":1}}},)"
+              R"("Pets":{"3":{"__type":"Town.House+Spider,Zentara","Lost":1},)"
+              R"("1":{"__type":"Town.House+Spider,Zentara","Lost":0}},"Favourite":{"Lost":1}}},)"
               R"("Mood":{"__type":"Town.Mood,Zentara","value":7}})");
     auto loaded = File().Load<House>("Home");
     EXPECT_EQ(loaded.Rent, house.Rent);
     EXPECT_EQ(loaded.Built, house.Built);
     EXPECT_EQ(loaded.Pets.at(3)->Legs(), 7);
+    EXPECT_EQ(loaded.Pets.at(1)->Legs(), 8);
     EXPECT_EQ(File().Load<Mood>("Mood"), Mood::Cross);
 }
 
