@@ -31,10 +31,14 @@ void SaveFile::Commit(const SaveDocument& document) const {
     if (!Exists() || LoadRaw() != text) SaveRaw(text);
 }
 
+// The text as read serves both to parse and to tell whether writing would change anything.
 void SaveFile::Store(std::string_view key, const StoredValue& value) const {
-    SaveDocument document = Open();
+    std::optional<std::string> before;
+    if (Exists()) before = LoadRaw();
+    SaveDocument document = before ? SaveDocument(_name, *before) : SaveDocument(_name);
     document.Set(key, value);
-    Commit(document);
+    std::string text = document.ToText();
+    if (text != before) SaveRaw(text);
 }
 
 std::string SaveFile::LoadRaw() const {
