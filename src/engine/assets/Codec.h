@@ -24,6 +24,22 @@ class DateTime;
 class TimeSpan;
 class Version;
 
+template <class T>
+struct NumberEvent : std::false_type {};
+template <class A>
+struct NumberEvent<Event<A>> : std::is_arithmetic<A> {};
+
+template <class T>
+NumberSource NumbersOf(const T& event) {
+    if constexpr (NumberEvent<T>::value) {
+        return [&event](const Object* owner, std::function<void(double)> listener) {
+            event.Subscribe(owner, [listener](const auto& value) { listener(static_cast<double>(value)); });
+        };
+    } else {
+        return {};
+    }
+}
+
 #define ZT_DECLARE_CODEC(Type)            \
     void ReadValue(const Reader&, Type&); \
     void WriteValue(const Writer&, const Type&)
@@ -103,7 +119,7 @@ void ReadValue(const Reader& reader, T& value) {
         if (reader.IsNull()) return void(value = T());
         reader.Try([&, text = reader.AsText()] { value = T::FromText(text); });
     } else if constexpr (std::derived_from<T, EventBase>) {
-        reader.BindOperations(value);
+        reader.BindOperations(value, NumbersOf(value));
     } else if constexpr (IS_A<T, Ref>) {
         ReadReference(reader, value);
     } else if constexpr (IS_A<T, std::optional>) {

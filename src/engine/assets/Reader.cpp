@@ -143,10 +143,10 @@ Record* Reader::AsSceneTarget(const std::type_info& declared, bool (*fits)(Recor
     return target;
 }
 
-void Reader::BindOperations(EventBase& event) const {
+void Reader::BindOperations(EventBase& event, const NumberSource& numbers) const {
     if (IsNull()) return;
     std::string calls = AsText();
-    Try([&] { zt::BindOperations(event, calls, _context); });
+    Try([&] { zt::BindOperations(event, calls, _context, numbers); });
 }
 
 std::string Reader::Path() const {

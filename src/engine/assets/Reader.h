@@ -17,6 +17,9 @@ class EnumInfo;
 class EventBase;
 class GameObject;
 
+// Subscribes a listener to an event's one number; empty for an event that carries none.
+using NumberSource = std::function<void(const Object* owner, std::function<void(double)> listener)>;
+
 struct ReadContext {
     // Names the file and the place in errors.
     std::string source;
@@ -56,8 +59,8 @@ public:
     Asset* AsAsset(const std::type_info& declared) const;
     // By name or path: the nearest object, or component of one, that `fits`.
     Record* AsSceneTarget(const std::type_info& declared, bool (*fits)(Record*)) const;
-    // "Target.Operation(argument); ..."
-    void BindOperations(EventBase& event) const;
+    // "Target.Operation(argument); ..."; without brackets, an operation that takes an argument gets the event's number.
+    void BindOperations(EventBase& event, const NumberSource& numbers = {}) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
     // Runs `parse`, and reports its error as this value's.

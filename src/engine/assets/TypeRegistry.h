@@ -18,6 +18,7 @@ class TypeRegistry {
 public:
     struct OperationInfo {
         bool (*accepts)(Record* target);
+        bool takesArgument = false;
         // Reads the argument once, and gives the call.
         std::function<std::function<void(Record&)>(const Reader& argument)> prepare;
     };
@@ -55,7 +56,7 @@ public:
                 call(dynamic_cast<T&>(target), argument...);
             };
         };
-        _operations.emplace(std::move(name), OperationInfo{accepts, prepare});
+        _operations.emplace(std::move(name), OperationInfo{accepts, sizeof...(Argument) == 1, prepare});
     }
 
     // A name may end in ",Assembly", as in saves.

@@ -1,5 +1,7 @@
 #include "engine/scene/Binding.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Strings.h"
@@ -30,6 +32,7 @@ struct Call {
     std::string_view target;
     std::string_view operation;
     std::string_view argument;
+    bool hasBrackets = false;
 };
 
 Call ParseCall(std::string_view text) {
@@ -37,6 +40,7 @@ Call ParseCall(std::string_view text) {
     if (size_t open = text.find('('); open != text.npos) {
         if (!text.ends_with(')')) throw Error("a closing bracket is missing");
         call.argument = text.substr(open + 1, text.size() - open - 2);
+        call.hasBrackets = true;
         text = text.substr(0, open);
     }
     size_t dot = text.rfind('.');
@@ -62,6 +66,19 @@ std::function<void(Record&)> Prepare(const Call& call, Record* target, const Rea
     auto* operation = target ? TypeRegistry::Get().FindOperation(call.operation, target) : nullptr;
     if (!operation) throw Error(fmt::format("nothing at \"{}\" has the operation {}", call.target, call.operation));
     return operation->prepare(Reader(Json(call.argument), context, call.operation));
+}
+
+// The event's number is read as if it were written in brackets, so that it converts as a written one would.
+bool ForwardNumbers(const Call& call, Record* target, const NumberSource& numbers) {
+    auto* operation = target ? TypeRegistry::Get().FindOperation(call.operation, target) : nullptr;
+    if (call.hasBrackets || !numbers || !operation || !operation->takesArgument) return false;
+    numbers(dynamic_cast<Object*>(target), [operation, target, name = std::string(call.operation)](double value) {
+        ReadContext context{"the event's number"};
+        bool whole = value == std::trunc(value) && std::abs(value) < 0x1p53;
+        Json json = whole ? Json(static_cast<int64_t>(value)) : Json(value);
+        operation->prepare(Reader(json, context, name))(*target);
+    });
+    return true;
 }
 
 void BindToType(EventBase& event, const Call& call, const ReadContext& context) {
@@ -103,7 +120,7 @@ Record* FindSceneTarget(GameObject& holder, GameObject& root, std::string_view p
     }
 }
 
-void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context) {
+void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context, const NumberSource& numbers) {
     for (std::string_view text : SplitCalls(calls)) {
         Call call = ParseCall(text);
         Record* target = nullptr;
@@ -118,6 +135,7 @@ void BindOperations(EventBase& event, std::string_view calls, const ReadContext&
                 return TypeRegistry::Get().FindOperation(call.operation, candidate) != nullptr;
             });
         }
+        if (ForwardNumbers(call, target, numbers)) continue;
         auto run = Prepare(call, target, context);
         event.SubscribePlain(dynamic_cast<Object*>(target), [run, target] { run(*target); });
     }

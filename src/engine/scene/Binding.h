@@ -17,7 +17,9 @@ Record* FindSceneTarget(GameObject& holder, GameObject& root, std::string_view p
 
 // Subscribes calls of registered operations: "Target.Operation; Target.Operation(argument)".
 // A target is an object's name or path, "@" and an asset's id, or "@" and a component type, which is looked for in
-// the loaded scenes at the time of the call. No target means "..".
-void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context);
+// the loaded scenes at the time of the call. No target means "..". Without brackets, an operation that takes an
+// argument is given the event's number each time, when `numbers` has one.
+void BindOperations(EventBase& event, std::string_view calls, const ReadContext& context,
+                    const NumberSource& numbers = {});
 
 } // namespace zt

@@ -19,12 +19,21 @@ void Slider::Describe(Fields& fields) {
     fields.Add("fill", _fill);
     fields.Add("handle", _handle);
     fields.Add("onValueChanged", ValueChanged);
+    fields.Add("onShareChanged", ShareChanged);
 }
 
 void Slider::SetValue(float value) {
     float before = _value;
+    float shareBefore = NormalizedValue();
     SetValueWithoutNotify(value);
+    Notify(before, shareBefore);
+}
+
+void Slider::Notify(float before, float shareBefore) {
     if (_value != before) ValueChanged.Raise(float{_value});
+    float share = NormalizedValue();
+    // A NaN bound gives no share, and setting it again is no change.
+    if (share != shareBefore && !(std::isnan(share) && std::isnan(shareBefore))) ShareChanged.Raise(float{share});
 }
 
 void Slider::SetValueWithoutNotify(float value) {
@@ -38,9 +47,12 @@ float Slider::NormalizedValue() const { return InverseLerp(_minValue, _maxValue,
 void Slider::SetNormalizedValue(float share) { SetValue(Lerp(_minValue, _maxValue, share)); }
 
 void Slider::SetRange(float min, float max) {
+    float before = _value;
+    float shareBefore = NormalizedValue();
     _minValue = min;
     _maxValue = max;
-    SetValue(_value);
+    SetValueWithoutNotify(_value);
+    Notify(before, shareBefore);
 }
 
 void Slider::SetWholeNumbers(bool whole) {

@@ -14,6 +14,9 @@ public:
 
     // Raised only by a real change.
     Event<float> ValueChanged;
+    // The share of the range that is filled, raised when a value or a new range changes it, so that another bar can
+    // follow this one whatever their ranges.
+    Event<float> ShareChanged;
     // The player let go.
     Event<> Released;
 
@@ -46,6 +49,7 @@ private:
     bool IsReversed() const { return _from == FillMethod::Right || _from == FillMethod::Top; }
     void FindParts();
     void ShowValue();
+    void Notify(float before, float shareBefore);
 
     float _value = 0;
     float _minValue = 0;

@@ -7,7 +7,7 @@ namespace {
 std::string& Calls() { return PerRun<std::string>(); }
 
 struct Probe : Component {
-    void Describe(Fields& fields) override { FIELDS(friendOf, number, Poked, failsIn); }
+    void Describe(Fields& fields) override { FIELDS(friendOf, number, Poked, Measured, failsIn); }
     void Note(const std::string& call) {
         Calls() += GetObject().Name() + "." + call + " ";
         if (call == failsIn) throw Error("probe");
@@ -23,6 +23,7 @@ struct Probe : Component {
     Ref<Probe> friendOf;
     int number = 0;
     Event<> Poked;
+    Event<float> Measured;
     std::string failsIn;
 };
 
@@ -88,6 +89,17 @@ TEST_F(SceneTest, NestedTemplatesTakeParametersOverridesAndChildrenAndKeepTheirO
     EXPECT_EQ(ProbeAt(top, "One/Right")->number, 42);
 }
 
+TEST_F(SceneTest, ACallWithoutBracketsTakesTheEventsNumber) {
+    auto top =
+        InstantiateText(R"xml(<Object><Probe name="A" Measured="B.SetNumber; C.SetNumber(5); Poked.SetActive(false)"/>
+        <Probe name="B"/><Probe name="C"/><Object name="Poked"/></Object>)xml");
+    ProbeAt(top, "A")->Measured.Raise(7);
+    EXPECT_EQ(ProbeAt(top, "B")->number, 7);
+    EXPECT_EQ(ProbeAt(top, "C")->number, 5);
+    EXPECT_FALSE(top->Find("Poked")->IsActiveSelf());
+    EXPECT_ANY_THROW(ProbeAt(top, "A")->Measured.Raise(2.5f));
+}
+
 TEST_F(SceneTest, AnAxisWithoutASizeStretches) {
     auto top = InstantiateText(
         R"(<Object size="400 200"><Object name="Bar" anchor="top" height="50" inset="10 20 0 40"/></Object>)");
@@ -103,6 +115,7 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndFieldAndLeavesNothingBehind) {
         {"<Probe number='many'/>", "text:1: number: expected a whole number"},
         {"<Probe friendOf='Nobody'/>", "text:1: friendOf: there is no Probe at \"Nobody\""},
         {"<Probe Poked='Jump'/>", "text:1: Poked: nothing at"},
+        {"<Object><Probe Poked='B.SetNumber'/><Probe name='B'/></Object>", "text:1: Poked: "},
         {"<Image sprite='icons/no-such'/>", "text:1: sprite: "},
         {"<Probe number='$nothing'/>", "text:1: unknown parameter"},
         {"<Widget/>", "text:1: <Widget> is no component"},

@@ -64,6 +64,20 @@ TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
     EXPECT_EQ(slider->Value(), 1);
 }
 
+TEST_F(ControlsTest, ASliderReportsItsShareWhenTheValueOrTheRangeMovesIt) {
+    Show(R"(<Slider size="400 90" maxValue="10" value="5"/>)");
+    Ref<Slider> slider = Get<Slider>("Slider");
+    std::vector<float> shares;
+    slider->ShareChanged.Subscribe(this, [&](float share) { shares.push_back(share); });
+    slider->SetValue(5);
+    slider->SetMaxValue(20);
+    slider->SetRange(0, 20);
+    slider->SetValue(10);
+    slider->SetMaxValue(4);
+    slider->SetValueWithoutNotify(0);
+    EXPECT_EQ(shares, (std::vector<float>{0.25f, 0.5f, 1}));
+}
+
 TEST_F(ControlsTest, ATextInputTakesWholeCharactersWhileFocused) {
     Show(
         R"(<TextInput size="600 100" characterLimit="6"><Label name="Text"/><Label name="Placeholder">Name</Label></TextInput>)");

@@ -3,6 +3,7 @@
 #include "driver/Gestures.h"
 #include "driver/Targets.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
 #include "play/Command.h"
 
 namespace zt {
@@ -75,6 +76,19 @@ void ExpectEnabled(const Line& line, bool enabled) {
     if (control->AcceptsInput() != enabled) throw Error(enabled ? "it is disabled" : "it is enabled");
 }
 
+// The share of the first active bar of that name that is filled, as the player sees it.
+void ExpectBar(const Line& line) {
+    line.Game();
+    for (const Ref<GameObject>& object : Targets::ObjectsNamed(line.Word(0))) {
+        Slider* bar = object->GetComponent<Slider>();
+        if (!bar) continue;
+        float share = bar->NormalizedValue();
+        if (share < line.Number(1) || share > line.Number(2)) throw Error(Format("it is {0} full", share));
+        return;
+    }
+    throw Error("no active bar has that name");
+}
+
 void ExpectHidden(const Line& line) {
     line.Game();
     if (IsReachable(line.Word(0))) throw Error("a finger can reach it");
@@ -97,6 +111,7 @@ const CommandSet COMMANDS{
     {"expect-hidden TARGET", ExpectHidden},
     {"expect-enabled TARGET", [](const Line& line) { ExpectEnabled(line, true); }},
     {"expect-disabled TARGET", [](const Line& line) { ExpectEnabled(line, false); }},
+    {"expect-bar NAME LEAST MOST", ExpectBar},
     {"wait-for TARGET [SECONDS]", WaitFor},
     {"when TARGET COMMAND...", When},
     {"until TARGET ROUNDS COMMAND...", RepeatUntil},
