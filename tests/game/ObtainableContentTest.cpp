@@ -126,6 +126,36 @@ TEST_F(ObtainableContentTest, EveryTreeNodeGrowsFromARoot) {
     for (const std::string& node : nodes) EXPECT_TRUE(Contains(reached, node)) << node;
 }
 
+// A currency that something pays out must buy something, or be a score that a reward tree climbs. A price in a
+// currency that only counts would take nothing, so one with a price must be spent.
+TEST_F(ObtainableContentTest, EveryCurrencyPaidOutIsWorthSomething) {
+    std::vector<std::string> paidOut, priced, climbed;
+    std::function<void(const Json&, std::string)> walk = [&](const Json& node, std::string type) {
+        if (node.is_object()) {
+            type = node.value("$type", type);
+            if (node.contains("CostType") && node.contains("CostAmount")) priced.push_back(node["CostType"]);
+            if (type != "ZTResource" && node.contains("ResourceType")) climbed.push_back(node["ResourceType"]);
+            if (node.contains("_rewardUISettings")) {
+                for (const Json& entry : node["_rewardUISettings"]) paidOut.push_back(entry["RewardType"]);
+            }
+        }
+        if (node.is_structured()) {
+            for (const Json& child : node) walk(child, type);
+        }
+    };
+    for (const Json& file : _files) walk(file, "");
+    int checked = 0;
+    for (const std::string& resource : OfType({"ZTResource"})) {
+        const Json& body = *_definitions.at(resource).body;
+        std::string type = body["ResourceType"];
+        if (!Contains(paidOut, type)) continue;
+        ++checked;
+        EXPECT_TRUE(Contains(priced, type) || Contains(climbed, type)) << type << " buys nothing";
+        if (Contains(priced, type)) EXPECT_FALSE(body.value("IsCumulativeOnlyCurrency", false)) << type;
+    }
+    EXPECT_GT(checked, 3);
+}
+
 // A node below zero is reached only by a score that something lowers: a building whose boost takes from it.
 TEST_F(ObtainableContentTest, EveryNegativeTreeNodeHasAScoreThatFalls) {
     std::vector<std::string> falling;
