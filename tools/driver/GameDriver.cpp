@@ -14,6 +14,13 @@ namespace {
 constexpr double BOOT_TIMEOUT_SECONDS = 40;
 constexpr size_t LOG_LINES_KEPT = 2000;
 
+// Far cheaper than asking what can be tapped, which hit-tests everything on screen.
+bool AnyActiveNamed(const GameObject& object, const std::vector<std::string>& names) {
+    if (!object.IsActiveInHierarchy()) return false;
+    if (Contains(names, object.Name())) return true;
+    return AnyOf(object.RawChildren(), [&](const auto& child) { return AnyActiveNamed(*child, names); });
+}
+
 } // namespace
 
 GameDriver::GameDriver(EngineOptions options, int framesPerSecond)
@@ -61,7 +68,8 @@ void GameDriver::Boot(bool giveConsent) {
     Launch();
     std::vector<std::string> answers{"AcceptTerms", giveConsent ? "ConsentAcceptAll" : "ConsentDenyAll"};
     auto hasBooted = [&] {
-        for (const TappableObject& tappable : TappableObjects()) {
+        bool asked = AnyActiveNamed(Scenes::Root(), answers);
+        for (const TappableObject& tappable : asked ? TappableObjects() : std::vector<TappableObject>()) {
             if (!RemoveFirst(answers, tappable.object->Name())) continue;
             std::string name = tappable.object->Name();
             RunSeconds(0.6);
