@@ -20,7 +20,10 @@ namespace {
 constexpr int LOCATIONS = 6;
 constexpr double MIB = 1024 * 1024;
 
+// Game time passes without waiting here, so the figure is what a launch costs beyond the waits that the game makes
+// (its splash, fades and timeouts), and `waited_s` is how long those take.
 void Launch(benchmark::State& state) {
+    double waited = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<LateGame>(60);
@@ -28,9 +31,11 @@ void Launch(benchmark::State& state) {
         game->Boot();
         Renderer::Get().DrawFrame();
         state.PauseTiming();
+        waited += Time::UnscaledElapsed();
         game.reset();
         state.ResumeTiming();
     }
+    state.counters["waited_s"] = waited / static_cast<double>(state.iterations());
 }
 
 void LogicInLocation(benchmark::State& state) {
