@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the packages that are missing, then configures and builds one preset (release by default).
+# Installs the packages that are missing, then configures and builds one preset (release by default): all of it, or
+# the targets named after the preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-release}
+build=(--preset "$preset")
+(($# > 1)) && build+=(--target "${@:2}")
 
 missing=()
 while read -r package; do
@@ -18,4 +21,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+cmake --build "${build[@]}"
