@@ -52,6 +52,15 @@ std::optional<Vec2> ColliderOnScreen(const Collider& collider) {
     return IsOnScreen(point) ? std::optional(point) : std::nullopt;
 }
 
+// Whatever takes a tap at that point, unless it is the object, holds it or handles its taps.
+std::string ProblemAt(GameObject& object, Vec2 point, bool isOnCanvas) {
+    GameObject* hit = RaycastInterface(point);
+    GameObject* handler = PointerHandlerOf(&object);
+    if (!hit) return isOnCanvas && handler ? "takes no taps" : "";
+    bool reached = hit->IsWithin(&object) || (handler ? handler == PointerHandlerOf(hit) : object.IsWithin(hit));
+    return reached ? "" : "is covered by " + ShortPath(*hit);
+}
+
 struct Reach {
     Vec2 point;
     std::string problem; // empty if a finger gets there
@@ -70,12 +79,20 @@ Reach ReachOf(GameObject& object) {
         point = ScreenRectOf(object).Center();
     }
     if (!IsOnScreen(point)) return {point, "is off the screen"};
+    return {point, ProblemAt(object, point, isOnCanvas)};
+}
 
-    GameObject* hit = RaycastInterface(point);
-    GameObject* handler = PointerHandlerOf(&object);
-    if (!hit) return {point, isOnCanvas && handler ? "takes no taps" : ""};
-    bool reached = hit->IsWithin(&object) || (handler ? handler == PointerHandlerOf(hit) : object.IsWithin(hit));
-    return {point, reached ? "" : "is covered by " + ShortPath(*hit)};
+std::vector<Ref<GameObject>> Candidates(const std::string& target) {
+    size_t mark = target.rfind('#');
+    std::optional<int> number = mark == target.npos ? std::nullopt : ParseNumber<int>(target.substr(mark + 1));
+    std::string name = number ? target.substr(0, mark) : target;
+    auto candidates =
+        name.starts_with('"') ? ObjectsWithText(name.substr(1, name.size() - 2)) : Targets::ObjectsNamed(name);
+    std::erase_if(candidates, [](GameObject* object) { return Canvas::Of(*object) && !Canvas::Shows(*object); });
+    if (candidates.empty() || std::ssize(candidates) < number.value_or(1))
+        throw Error(target + " is missing or hidden");
+    if (number) candidates = {At(candidates, *number - 1)};
+    return candidates;
 }
 
 } // namespace
@@ -91,22 +108,34 @@ Vec2 Targets::Locate(const std::string& target) {
         auto x = ParseNumber<float>(parts[0]), y = ParseNumber<float>(parts[1]);
         if (x && y) return {*x, *y};
     }
-    size_t mark = target.rfind('#');
-    std::optional<int> number = mark == target.npos ? std::nullopt : ParseNumber<int>(target.substr(mark + 1));
-    std::string name = number ? target.substr(0, mark) : target;
-    auto candidates = name.starts_with('"') ? ObjectsWithText(name.substr(1, name.size() - 2)) : ObjectsNamed(name);
-    std::erase_if(candidates, [](GameObject* object) { return Canvas::Of(*object) && !Canvas::Shows(*object); });
-    if (candidates.empty() || std::ssize(candidates) < number.value_or(1))
-        throw Error(target + " is missing or hidden");
-    if (number) candidates = {At(candidates, *number - 1)};
-
     std::string problem;
-    for (GameObject* candidate : candidates) {
+    for (GameObject* candidate : Candidates(target)) {
         Reach reach = ReachOf(*candidate);
         if (reach.problem.empty()) return reach.point;
         if (problem.empty()) problem = reach.problem;
     }
     throw Error(target + " " + problem);
+}
+
+void Targets::ExpectUncovered(const std::string& target) {
+    Ref<GameObject> object;
+    for (GameObject* candidate : Candidates(target)) {
+        if (ReachOf(*candidate).problem.empty()) {
+            object = candidate;
+            break;
+        }
+    }
+    if (!object) Locate(target); // says why none can be reached
+    // A grid of points over its rectangle: its edges too must be in sight.
+    Rect rect = ScreenRectOf(*object);
+    bool isOnCanvas = Canvas::Of(*object) != nullptr;
+    for (float u : {0.05f, 0.5f, 0.95f}) {
+        for (float v : {0.2f, 0.5f, 0.8f}) {
+            Vec2 point{rect.x + u * rect.width, rect.y + v * rect.height};
+            if (std::string problem = ProblemAt(*object, point, isOnCanvas); !problem.empty() && IsOnScreen(point))
+                throw Error(Format("{0} at {1} {2}", target, Place(point), problem));
+        }
+    }
 }
 
 std::vector<std::pair<GameObject*, Vec2>> Targets::InTheWorld() {

@@ -10,6 +10,8 @@ namespace Targets {
 
 // Where a finger reaches it, after scrolling it into view. Throws if it is missing, hidden or covered.
 Vec2 Locate(const std::string& target);
+// Throws unless every part of its rectangle is in a finger's reach: no other object that takes taps stands over it.
+void ExpectUncovered(const std::string& target);
 // The active objects of that name or path, in tree order.
 std::vector<Ref<GameObject>> ObjectsNamed(const std::string& path);
 

@@ -108,6 +108,7 @@ const CommandSet COMMANDS{
     {"expect \"TEXT\" [WITHIN]", [](const Line& line) { ExpectText(line, true); }},
     {"expect-not \"TEXT\" [WITHIN]", [](const Line& line) { ExpectText(line, false); }},
     {"expect-shown TARGET", [](const Line& line) { line.Game(), Targets::Locate(line.Word(0)); }},
+    {"expect-uncovered TARGET", [](const Line& line) { line.Game(), Targets::ExpectUncovered(line.Word(0)); }},
     {"expect-hidden TARGET", ExpectHidden},
     {"expect-enabled TARGET", [](const Line& line) { ExpectEnabled(line, true); }},
     {"expect-disabled TARGET", [](const Line& line) { ExpectEnabled(line, false); }},
