@@ -62,6 +62,22 @@ void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factor
     return (even >> 8 & EVEN_BYTES) | (odd & ~EVEN_BYTES);
 }
 
+// Each pixel `share` of the way from one row to the other, as Mix does, four at a time.
+void MixRows(uint32_t* samples, const uint32_t* from, const uint32_t* to, uint32_t share, int count) {
+    const Lanes keep = Lanes{} + static_cast<uint16_t>(256 - share), take = Lanes{} + static_cast<uint16_t>(share);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Pixels first, second;
+        std::memcpy(&first, from + i, sizeof first);
+        std::memcpy(&second, to + i, sizeof second);
+        Lanes blueRed = ((Lanes(first) & 255) * keep + (Lanes(second) & 255) * take) >> 8;
+        Lanes greenAlpha = ((Lanes(first) >> 8) * keep + (Lanes(second) >> 8) * take) & 0xff00;
+        Pixels mixed = Pixels(blueRed | greenAlpha);
+        std::memcpy(samples + i, &mixed, sizeof mixed);
+    }
+    for (; i < count; ++i) samples[i] = Mix(from[i], to[i], share);
+}
+
 } // namespace
 
 void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
@@ -82,6 +98,15 @@ void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int coun
             samples[i] = origin[((v.Next() + Walk::ONE / 2) >> 16) * stride + ((u.Next() + Walk::ONE / 2) >> 16)];
         }
         return;
+    }
+    // A picture moved by part of a pixel along one axis only, or stretched along the other, mixes two whole rows.
+    bool alongRow = v.step == 0 && u.step == Walk::ONE;
+    if (alongRow && u.at >= u.min && u.at + int64_t{count - 1} * Walk::ONE <= u.max) {
+        int y = v.Clamped();
+        uint32_t across = u.at >> 8 & 255, down = y >> 8 & 255;
+        const uint32_t* upper = origin + (y >> 16) * stride + (u.at >> 16);
+        if (!across) return MixRows(samples, upper, down ? upper + stride : upper, down, count);
+        if (!down) return MixRows(samples, upper, upper + 1, across, count);
     }
     for (int i = 0; i < count; ++i) {
         int x = u.Next(), y = v.Next();
