@@ -1,11 +1,5 @@
 #include "engine/render/raster/Coverage.h"
 
-#include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace zt {
 namespace {
 
@@ -34,32 +28,39 @@ const OpaqueRuns& OpaqueRuns::Of(const Bitmap& bitmap) {
     return *bitmap.opaqueRuns;
 }
 
-void Coverage::Reset(int width, int height) {
-    _width = width;
-    _covered.assign(size_t(width) * height, 0);
+void Coverage::Reset(int height) {
+    _rows.resize(height);
+    for (Runs& runs : _rows) runs.clear();
+}
+
+Coverage::Runs::const_iterator Coverage::FirstEndingAfter(const Runs& runs, int x) {
+    return std::upper_bound(runs.begin(), runs.end(), x,
+                            [](int at, const OpaqueRuns::Run& run) { return at < run.end; });
+}
+
+int Coverage::FirstUncovered(int y, int x, int count) const {
+    const Runs& runs = _rows[y];
+    auto run = FirstEndingAfter(runs, x);
+    return run != runs.end() && run->start <= x ? std::min(run->end, x + count) : x;
 }
 
 void Coverage::Cover(int y, int x, int count) {
-    if (count > 0) std::memset(_covered.data() + size_t(y) * _width + x, 0xff, count);
-}
-
-int Coverage::Find(const uint8_t* row, int x, int end, bool covered) {
-#ifdef __SSE2__
-    for (; x + 16 <= end; x += 16) {
-        __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        int uncovered = _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_setzero_si128()));
-        if (int wanted = covered ? ~uncovered & 0xffff : uncovered) return x + __builtin_ctz(wanted);
+    if (count <= 0) return;
+    Runs& runs = _rows[y];
+    OpaqueRuns::Run added{x, x + count};
+    // Runs that overlap or touch the new one merge with it.
+    auto first = std::lower_bound(runs.begin(), runs.end(), added.start,
+                                  [](const OpaqueRuns::Run& run, int at) { return run.end < at; });
+    auto last = first;
+    for (; last != runs.end() && last->start <= added.end; ++last) {
+        added = {std::min(added.start, last->start), std::max(added.end, last->end)};
     }
-#else
-    // Eight pixels at a time while they are all alike.
-    const uint64_t alike = covered ? 0 : ~uint64_t{0};
-    for (uint64_t eight; x + 8 <= end; x += 8) {
-        std::memcpy(&eight, row + x, sizeof eight);
-        if (eight != alike) break;
+    if (first == last) {
+        runs.insert(first, added);
+    } else {
+        *first = added;
+        runs.erase(first + 1, last);
     }
-#endif
-    while (x < end && (row[x] != 0) != covered) ++x;
-    return x;
 }
 
 } // namespace zt

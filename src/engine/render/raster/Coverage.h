@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -24,33 +25,32 @@ private:
     std::vector<size_t> _rowStarts;
 };
 
-// The pixels that opaque patches drawn later will cover, for going over a frame's patches from the front.
+// The pixels that opaque patches drawn later will cover, for going over a frame's patches from the front. Each row
+// keeps its covered runs in order, apart and merged, so that asking costs little however wide the rows are.
 class Coverage {
 public:
-    void Reset(int width, int height);
+    void Reset(int height);
     // The first pixel from `x` on that nothing covers yet, or `x + count`.
-    int FirstUncovered(int y, int x, int count) const { return Find(Row(y), x, x + count, false); }
+    int FirstUncovered(int y, int x, int count) const;
     // Calls `visible(x, count)` for each run of the row that nothing covers yet.
     template <class F>
     void ForEachUncovered(int y, int x, int count, F visible) const {
-        const uint8_t* row = Row(y);
-        for (int end = x + count; x < end;) {
-            x = Find(row, x, end, false);
-            if (x == end) return;
-            int stop = Find(row, x, end, true);
-            visible(x, stop - x);
-            x = stop;
+        const std::vector<OpaqueRuns::Run>& runs = _rows[y];
+        int end = x + count;
+        for (auto run = FirstEndingAfter(runs, x); x < end; ++run) {
+            int stop = run == runs.end() ? end : std::min(run->start, end);
+            if (stop > x) visible(x, stop - x);
+            if (run == runs.end()) return;
+            x = std::max(x, run->end);
         }
     }
     void Cover(int y, int x, int count);
 
 private:
-    const uint8_t* Row(int y) const { return _covered.data() + size_t(y) * _width; }
-    // The first pixel from `x` that is covered, or uncovered.
-    static int Find(const uint8_t* row, int x, int end, bool covered);
+    using Runs = std::vector<OpaqueRuns::Run>;
+    static Runs::const_iterator FirstEndingAfter(const Runs& runs, int x);
 
-    int _width = 0;
-    std::vector<uint8_t> _covered;
+    std::vector<Runs> _rows;
 };
 
 } // namespace zt

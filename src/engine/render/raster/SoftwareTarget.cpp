@@ -75,7 +75,7 @@ void SoftwareTarget::Draw(const Patch& patch) {
 
 void SoftwareTarget::Flush() {
     // From the front, each patch keeps what nothing in front of it covers, then covers what it hides itself.
-    _coverage.Reset(_width, _height);
+    _coverage.Reset(_height);
     _spans.clear();
     for (auto waiting = _waiting.rbegin(); waiting != _waiting.rend(); ++waiting) {
         Patch& patch = waiting->patch;
