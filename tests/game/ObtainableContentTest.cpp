@@ -156,6 +156,28 @@ TEST_F(ObtainableContentTest, EveryCurrencyPaidOutIsWorthSomething) {
     EXPECT_GT(checked, 3);
 }
 
+// What a factory makes must be worth making: a price somewhere, a building's cost among them, or a tree's score.
+TEST_F(ObtainableContentTest, EveryFactoryProductIsSpent) {
+    std::vector<std::string> made, spent;
+    std::function<void(const Json&, std::string)> walk = [&](const Json& node, std::string type) {
+        if (node.is_object()) {
+            type = node.value("$type", type);
+            if (node.contains("TargetResource")) made.push_back(node["TargetResource"]);
+            if (node.contains("CostType") && node.contains("CostAmount")) spent.push_back(node["CostType"]);
+            if (node.contains("CostPower") && node.contains("BaseCost"))
+                spent.push_back(node.value("ResourceType", "Cash"));
+            if (type == "TreeMilestonePrototype" && node.contains("ResourceType"))
+                spent.push_back(node["ResourceType"]);
+        }
+        if (node.is_structured()) {
+            for (const Json& child : node) walk(child, type);
+        }
+    };
+    for (const Json& file : _files) walk(file, "");
+    ASSERT_FALSE(made.empty());
+    for (const std::string& product : made) EXPECT_TRUE(Contains(spent, product)) << product << " is never spent";
+}
+
 // A node below zero is reached only by a score that something lowers: a building whose boost takes from it.
 TEST_F(ObtainableContentTest, EveryNegativeTreeNodeHasAScoreThatFalls) {
     std::vector<std::string> falling;
