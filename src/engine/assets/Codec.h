@@ -24,10 +24,11 @@ class DateTime;
 class TimeSpan;
 class Version;
 
+// A yes or no is no number: a call without brackets on such an event stays an error that loading reports.
 template <class T>
 struct NumberEvent : std::false_type {};
 template <class A>
-struct NumberEvent<Event<A>> : std::is_arithmetic<A> {};
+struct NumberEvent<Event<A>> : std::bool_constant<std::is_arithmetic_v<A> && !std::is_same_v<A, bool>> {};
 
 template <class T>
 NumberSource NumbersOf(const T& event) {

@@ -116,6 +116,7 @@ TEST_F(SceneTest, ABrokenTemplateNamesItsPlaceAndFieldAndLeavesNothingBehind) {
         {"<Probe friendOf='Nobody'/>", "text:1: friendOf: there is no Probe at \"Nobody\""},
         {"<Probe Poked='Jump'/>", "text:1: Poked: nothing at"},
         {"<Object><Probe Poked='B.SetNumber'/><Probe name='B'/></Object>", "text:1: Poked: "},
+        {"<Toggle onValueChanged='SetActive'/>", "text:1: onValueChanged: "},
         {"<Image sprite='icons/no-such'/>", "text:1: sprite: "},
         {"<Probe number='$nothing'/>", "text:1: unknown parameter"},
         {"<Widget/>", "text:1: <Widget> is no component"},
