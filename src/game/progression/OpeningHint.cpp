@@ -20,7 +20,7 @@ struct LastLine {
 
 } // namespace
 
-void OpeningHint::Describe(Fields& fields) { FIELDS(_after, _until, _line, _remind, Began); }
+void OpeningHint::Describe(Fields& fields) { FIELDS(_after, _until, _line, _remind, _pause, Began); }
 
 void OpeningHint::Start() { StartRoutine(Follow()); }
 
@@ -52,7 +52,7 @@ void OpeningHint::Begin(bool speak) {
 Task<> OpeningHint::Speak() {
     double& freeAt = PerRun<LastLine>().endsAt;
     // Lets a message of the start-up go first.
-    co_await Seconds(PAUSE_SECONDS);
+    co_await Seconds(_pause);
     co_await Until([&freeAt] { return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing(); });
     if (Flag(_until).Value()) co_return;
     if (!IsInOpeningsLocation()) {

@@ -31,6 +31,8 @@ private:
     std::string _line;
     // Says the line in a later session too: for a step that has no task widget.
     bool _remind = false;
+    // Before the line: a step with a task widget waits for it, so that the box can make room for the task.
+    double _pause = 0.4;
     // The step began, or its line came due, while the player was in another location.
     bool _owed = false;
 };

@@ -100,6 +100,42 @@ TEST_F(HudWidgetsTest, ATallMenuSendsTheBoxToAHigherLaneAndStandsOverItWhereNone
     EXPECT_TRUE(dialogue->IsShowing());
 }
 
+TEST_F(HudWidgetsTest, TheBoxSpeaksBelowTheOpeningsTasksWhileOneShowsUnlessAMenuMeetsThatLane) {
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
+    auto dialogue = DialogueService::Instance();
+    GameObject& speech = *Root().Find("DialogueBox/Speech");
+    GameObject& tasks = *Root().Find("Hud/OpeningTasks");
+    for (const auto& child : tasks.RawChildren()) child->Destroy();
+    RunFrames(2);
+    dialogue->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank to hire a muscle.", 20);
+    RunSeconds(1);
+    float ownTop = ScreenRectOf(speech).Max().y;
+
+    Ref<GameObject> task = InstantiateText(R"(<Object name="Task" size="600 180"/>)", &tasks);
+    RunSeconds(1);
+    Rect taskRect = ScreenRectOf(*task);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, taskRect.y - 18, 1);
+    EXPECT_TRUE(dialogue->IsShowing());
+
+    // A sheet that reaches the low lane: the box goes back up, where the menu leaves it in sight.
+    Ref<GameObject> sheet = Add(R"(<use template="core/Menu" title="Sheet" height="1400" Frame.fit="None">
+                                     <add.UIMenu MenuType="NotApplicable"/>
+                                   </use>)");
+    auto menu = sheet->GetComponent<UIMenu>();
+    menu->OpenMenu();
+    RunSeconds(1);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
+    menu->CloseMenu();
+    RunSeconds(1);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, taskRect.y - 18, 1);
+    sheet->Destroy();
+
+    task->Destroy();
+    RunSeconds(1);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
+    EXPECT_TRUE(dialogue->IsShowing());
+}
+
 TEST_F(HudWidgetsTest, ATooltipFollowsAWorldObjectAndStaysOnTheScreen) {
     auto tooltip = ZTTooltip::Instance();
     Ref<GameObject> thing = GameObject::Create("Thing");
