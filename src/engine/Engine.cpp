@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"
 #include "engine/PerRun.h"
@@ -34,12 +36,18 @@ constexpr double SLEEP_GAP_SECONDS = 10;
 
 Engine* current = nullptr;
 
+// Large blocks, such as rasterised pictures, get pages of their own that go back to the system when they are freed.
+// Left alone, the allocator raises this bound after the first such block is freed, and the later ones then fragment
+// the heap, which holds on to their memory for good.
+constexpr int OWN_PAGES_FROM_BYTES = 64 << 10;
+
 } // namespace
 
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)), _dataFolderLock(_options.dataFolder), _chance(_options.seed) {
     if (current) throw Error(ErrorKind::InvalidOperation, "Another engine is running");
     current = this;
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
     try {
         Time::SetWallClock(_options.startTime);
         RegisterEngineTypes(TypeRegistry::Get());
