@@ -131,26 +131,30 @@ void SaveOnTheMainThread(benchmark::State& state) {
     }
 }
 
-// Six hours of play with 100 location switches, drawing now and then. Growth counts from the second round of the map.
+double HeapBytes() {
+    struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Six hours of play with 100 location switches, drawing now and then. What a visit leaves in the picture cache varies,
+// so growth compares the heap's mean over a round of the map, from the second round to the last whole one.
 void MemoryOverSixHours(benchmark::State& state) {
     constexpr int SWITCHES = 100;
     LateGame game(30);
     game.Enter();
-    double settled = 0, last = 0;
+    std::vector<double> rounds(SWITCHES / LOCATIONS);
     for (auto _ : state) {
         for (int visit = 0; visit < SWITCHES; ++visit) {
             game.TravelTo(visit % LOCATIONS);
             game.RunSeconds(6 * 3600.0 / SWITCHES);
             Renderer::Get().DrawFrame();
-            if (visit % LOCATIONS != 0) continue;
-            last = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd);
-            if (visit <= 2 * LOCATIONS) settled = last;
+            if (visit / LOCATIONS < std::ssize(rounds)) rounds[visit / LOCATIONS] += HeapBytes() / LOCATIONS;
         }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) * 1024 / MIB;
-    state.counters["growth_MiB"] = (last - settled) / MIB;
+    state.counters["growth_MiB"] = (rounds.back() - rounds[1]) / MIB;
 }
 
 void RegisterBenchmarks() {
