@@ -91,6 +91,30 @@ TEST_F(CrankEnergyManagerTest, LocationsShareWhatTheyAssignBeyondTheirOwnGrant) 
     EXPECT_FALSE(Juice().AttemptChangeAutoAmount(1));
 }
 
+// A location that excludes the buyer lives on its own grant: the shared pool neither serves it nor counts what it
+// assigns.
+TEST_F(CrankEnergyManagerTest, AnExcludedLocationStaysOutOfThePool) {
+    Twin()->UpgradeOverrideSettings->PlantUpgradesToExclude.push_back(PlantUpgrades::AutoCrankJuiceBuyer);
+    GlobalFuelManager& pool = *GlobalFuelManager::Instance();
+    Claim("pool");
+    ASSERT_TRUE(Juice().AttemptChangeAutoAmount(1));
+    Locations().GetSavedProperties();
+
+    Enter(Twin());
+    EXPECT_FALSE(Juice().IsAutoBuyerActive());
+    Claim("buyer", 2);
+    EXPECT_TRUE(Juice().IsAutoBuyerActive());
+    EXPECT_EQ(pool.MaxCrankJuiceBuyAmount(), 2);
+    EXPECT_EQ(pool.AutoJuiceData().AllocationByLocation.size(), 1u);
+    // More than its own grant, as once a reset has taken the buyer and left the amount.
+    Juice().AutoBuyAmount.Set(5);
+    Locations().GetSavedProperties();
+
+    Enter(Town());
+    EXPECT_EQ(pool.MaxCrankJuiceBuyAmount(), 3);
+    EXPECT_FALSE(pool.AutoJuiceData().AllocationByLocation.contains(Twin()->ID));
+}
+
 TEST_F(CrankEnergyManagerTest, MusclesThatSurviveAPrestigeStayDrinkers) {
     BuildTurbines(3);
     for (int index : {0, 1, 2}) Hire(index).SetCurrentEndurance(1);
