@@ -1,6 +1,8 @@
 #include "PlantTest.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Animator.h"
+#include "game/plant/LockedTurbine.h"
 
 namespace zt {
 
@@ -67,6 +69,26 @@ TEST_F(PlantVisualsTest, TheTierBarCountsTheRanksToTheNextTier) {
     Turbine().Rank.Set(Turbine().GetTierMinimumRank(Turbine().TierCount()));
     EXPECT_EQ(TextOf(Turbine(), "TierBar/Label"), "MAX");
     EXPECT_EQ(bar.NormalizedValue(), 1);
+}
+
+TEST_F(PlantVisualsTest, ABoughtFloorPuffsOnceAndThePuffClearsItselfAway) {
+    Claim("floors");
+    RunSeconds(0.1);
+    ASSERT_EQ(Plant().LockedTurbines.size(), 1u);
+    GameObject& floor = *Plant().LockedTurbines.front()->GetObject().Parent();
+    Ref<GameObject> puff = floor.Find("Puff");
+    EXPECT_FALSE(puff->IsActiveSelf());
+
+    Here().IncreaseMoney(10);
+    Plant().LockedTurbines.front()->Unlock();
+    RunFrames();
+    ASSERT_TRUE(puff && puff->IsActiveSelf());
+    EXPECT_TRUE(puff->GetComponentInChildren<ParticleSystem>()->IsAlive());
+    RunSeconds(1.2);
+    EXPECT_TRUE(puff);
+    RunSeconds(0.4);
+    EXPECT_FALSE(puff);
+    EXPECT_TRUE(floor.Find("TurbinePlace")->GetComponentInChildren<CrankTurbine>());
 }
 
 } // namespace
