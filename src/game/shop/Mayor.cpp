@@ -100,7 +100,11 @@ BigDouble Mayor::GetPotentialRevenue() const {
 
 bool Mayor::IsShown() const { return m_mayorAnimator->GetBool(SHOULD_SHOW); }
 
-void Mayor::SetShown(bool shown) { m_mayorAnimator->SetBool(SHOULD_SHOW, shown); }
+// His animator rests while he is away (its leaving state switches it off), so a visit wakes it.
+void Mayor::SetShown(bool shown) {
+    if (shown) m_mayorAnimator->SetEnabled(true);
+    m_mayorAnimator->SetBool(SHOULD_SHOW, shown);
+}
 
 void Mayor::Leave() {
     m_lastMayorDecision = Time::Now();

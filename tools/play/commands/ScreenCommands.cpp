@@ -3,6 +3,7 @@
 #include "driver/Gestures.h"
 #include "driver/Targets.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Slider.h"
 #include "play/Command.h"
 
@@ -89,6 +90,20 @@ void ExpectBar(const Line& line) {
     throw Error("no active bar has that name");
 }
 
+// Whether the animator of the first active object of that name updates, or has been switched off to rest.
+void ExpectAnimator(const Line& line) {
+    line.Game();
+    bool running = line.Text(1) == "running";
+    if (!running && line.Text(1) != "resting") throw Error("unknown value " + line.Word(1));
+    for (const Ref<GameObject>& object : Targets::ObjectsNamed(line.Word(0))) {
+        Animator* animator = object->GetComponent<Animator>();
+        if (!animator) continue;
+        if (animator->IsEnabled() != running) throw Error(running ? "it is resting" : "it is running");
+        return;
+    }
+    throw Error("no active object of that name has an animator");
+}
+
 void ExpectHidden(const Line& line) {
     line.Game();
     if (IsReachable(line.Word(0))) throw Error("a finger can reach it");
@@ -113,6 +128,7 @@ const CommandSet COMMANDS{
     {"expect-enabled TARGET", [](const Line& line) { ExpectEnabled(line, true); }},
     {"expect-disabled TARGET", [](const Line& line) { ExpectEnabled(line, false); }},
     {"expect-bar NAME LEAST MOST", ExpectBar},
+    {"expect-animator TARGET running|resting", ExpectAnimator},
     {"wait-for TARGET [SECONDS]", WaitFor},
     {"when TARGET COMMAND...", When},
     {"until TARGET ROUNDS COMMAND...", RepeatUntil},
