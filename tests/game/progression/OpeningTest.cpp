@@ -1,4 +1,5 @@
 #include "engine/tween/Animator.h"
+#include "engine/tween/TimelinePlayer.h"
 #include "game/core/GameFeatures.h"
 #include "game/hud/DialogueService.h"
 #include "game/plant/PowerPlant.h"
@@ -61,6 +62,20 @@ TEST_F(OpeningTest, AReturningPlayerFindsOnlyTheCurrentTaskAndHearsNothing) {
     Restart();
     RunSeconds(3);
     EXPECT_FALSE(DialogueService::Instance()->IsShowing());
+    EXPECT_EQ(ShownTasks(), 1);
+}
+
+// The last task takes two seconds to leave; the step's timeline waits for it, and the new task opens when it ends.
+TEST_F(OpeningTest, AStepsTimelinePlaysAfterItsPauseAndOpensTheTaskWhenItStops) {
+    const TimelinePlayer& step = *Scenes::Root().Find("MuscleStep")->GetComponent<TimelinePlayer>();
+    RunSeconds(1.9);
+    EXPECT_FALSE(step.IsPlaying());
+    EXPECT_EQ(ShownTasks(), 0);
+    RunSeconds(0.2);
+    EXPECT_TRUE(step.IsPlaying());
+    EXPECT_EQ(ShownTasks(), 0);
+    RunSeconds(0.2);
+    EXPECT_FALSE(step.IsPlaying());
     EXPECT_EQ(ShownTasks(), 1);
 }
 
