@@ -161,6 +161,33 @@ TEST_F(MilestonesManagerTest, TheHudBadgeShakesItsIconAtMostOnceASecondAsProgres
     EXPECT_FLOAT_EQ(peak(), 1);
 }
 
+TEST_F(MilestonesManagerTest, TheHudBadgeKeepsItsRewardUntilTheOldGoalHasFaded) {
+    Ref<GameObject> root = InstantiateText(R"(<Canvas><use template="progression/HudMilestone"/></Canvas>)");
+    HUDMilestoneListItem& item = *root->GetComponentInChildren<HUDMilestoneListItem>();
+    const Image& icon = *root->Find("Reward")->GetComponent<Image>();
+    auto goal = [&] { return root->Find("Goal")->GetComponent<Label>()->PlainText(); };
+    RunFrames();
+    item.SetMilestoneData(Milestone("bulb"), "first", "3", Sprite::Find("icons/nobels"));
+    RunSeconds(0.5);
+    ASSERT_EQ(icon.GetSprite().Name(), "nobels");
+
+    item.SetMilestoneData(Milestone("rate"), "second", "5", Sprite::Find("icons/coin"));
+    RunSeconds(0.1);
+    EXPECT_EQ(icon.GetSprite().Name(), "nobels");
+    EXPECT_EQ(goal(), "first");
+    RunSeconds(0.15);
+    EXPECT_EQ(icon.GetSprite().Name(), "coin");
+    EXPECT_EQ(goal(), "second");
+
+    // A third that comes during the fade is the one that stays.
+    item.SetMilestoneData(Milestone("bulb"), "third", "3", Sprite::Find("icons/nobels"));
+    RunSeconds(0.1);
+    item.SetMilestoneData(Milestone("zone"), "fourth", "1", Sprite::Find("icons/star"));
+    RunSeconds(0.5);
+    EXPECT_EQ(icon.GetSprite().Name(), "star");
+    EXPECT_EQ(goal(), "fourth");
+}
+
 } // namespace
 
 } // namespace zt

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/config/UISettings.h"
 #include "game/economy/GameManager.h"
+#include "game/hud/animation/SequencerSteps.h"
 #include "game/inventory/config/InventoryItemPrototype.h"
 #include "game/inventory/ui/RewardGrantedMenu.h"
 #include "game/progression/MilestonesManager.h"
@@ -96,10 +97,11 @@ void HUDMilestoneListItem::SetMilestoneData(MilestonePrototype* milestone, std::
 
 Task<> HUDMilestoneListItem::SwapDescription(std::string goalDescription, std::string rewardAmount, Sprite icon) {
     Tweens::Kill(&_descriptionWrapper->GetObject());
+    // The badge shows the old reward until the old description has faded.
+    LeanExtensions::SetActiveTransition(_rewardIcon, icon, FADE_SECONDS);
     co_await Tweens::Fade(_descriptionWrapper, 0, FADE_SECONDS);
     _goalLabel->SetText(goalDescription);
     _rewardAmountLabel->SetText(rewardAmount);
-    _rewardIcon->SetSprite(icon);
     _rewardIcon->GetObject().SetAnchoredPosition(
         {0, _milestone->RewardType == RewardType::PrestigeMultiplier ? UNIT : 0});
     Tweens::Fade(_descriptionWrapper, 1, FADE_SECONDS);
