@@ -76,6 +76,9 @@ void LocationsManager::HandleEventExpiration(const LocationAsset* locationAsset)
 }
 
 Task<> LocationsManager::StartOrLoadLocationCoroutine(Ref<LocationAsset> locationAsset, Callback callback) {
+    // A save that is being loaded replaces every location, and two loads at once would bind two scenes; the switch
+    // waits, and then finds the destination among the locations of that save.
+    co_await Until([this] { return _locationLoadState != LocationLoadState::InProgress; });
     // The save before a switch is skipped while another is still being written.
     RefreshActiveRecord();
     if (!IsEventDueForRestart(locationAsset)) co_return co_await EnterLocation(locationAsset, callback);
@@ -168,11 +171,13 @@ Task<> LocationsManager::UnloadCurrentLocationCoroutine() {
     DestroyLocationServices();
     ActiveLocationChanging.Raise();
     location->Dispose();
+    // Its plant, town and laboratory go with the scene at the end of this frame, so from here on nothing may reach
+    // them through the active location: whatever checks for one takes this for the time between two locations.
+    ActiveLocation = nullptr;
 
     SceneOperation unload = Scenes::Unload(location->LocationAsset->SceneAssetName);
     co_await Until([&] { return unload.Progress() >= UNLOADED_PROGRESS; });
     Log::Info("Unloading...");
-    ActiveLocation = nullptr;
 }
 
 Ref<Location> LocationsManager::CreateLocation(LocationAsset* locationAsset,

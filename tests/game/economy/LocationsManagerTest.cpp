@@ -54,6 +54,34 @@ TEST_F(LocationsManagerTest, ASaveInAnyFrameOfASwitchIsHarmless) {
     EXPECT_TRUE(IsReportOpen());
 }
 
+TEST_F(LocationsManagerTest, ALocationIsNoLongerActiveOnceItIsTakenDown) {
+    Enter(Twin());
+    Routine loading = Locations().StartRoutine(Locations().StartOrLoadLocationCoroutine(Town()));
+    bool wasBetween = false;
+    ASSERT_TRUE(RunUntil([&] {
+        Ref<Location> active = Locations().ActiveLocation;
+        wasBetween |= !active;
+        EXPECT_TRUE(!active || active->IsBound());
+        return !loading.IsRunning();
+    }));
+    EXPECT_TRUE(wasBetween);
+    EXPECT_EQ(Here().ID(), 0);
+}
+
+TEST_F(LocationsManagerTest, ASwitchWaitsForASaveThatIsBeingLoaded) {
+    Here().IncreaseMoney(40);
+    auto saved = CopyOfSave();
+    Here().IncreaseMoney(1000);
+    Routine restoring = Locations().StartRoutine(Locations().LoadAllLocationsCoroutine(saved));
+    Routine switching = Locations().StartRoutine(Locations().StartOrLoadLocationCoroutine(Twin()));
+    ASSERT_TRUE(RunUntil([&] { return !restoring.IsRunning() && !switching.IsRunning(); }));
+    RunFrames(2);
+    EXPECT_EQ(Here().ID(), TWIN_ID);
+    EXPECT_TRUE(Here().IsBound());
+    Enter(Town());
+    EXPECT_EQ(Here().GetCurrentMoney(), 40);
+}
+
 TEST_F(LocationsManagerTest, AClockThatMovedBackAppliesNothing) {
     Here().IncreaseResearchPoints(10);
     Restart(-3600);
