@@ -29,8 +29,9 @@ void NewConsumerTaskWidget::Describe(Fields& fields) {
 void NewConsumerTaskWidget::Awake() { _primarySlider->SetValue(0); }
 
 void NewConsumerTaskWidget::Start() {
-    LocationsManager::Instance()->ActiveLocationChanged.Subscribe(this,
-                                                                  &NewConsumerTaskWidget::OnActiveLocationChanged);
+    Ref<LocationsManager> locations = LocationsManager::Instance();
+    locations->ActiveLocationChanging.Subscribe(this, &NewConsumerTaskWidget::OnActiveLocationChanging);
+    locations->ActiveLocationChanged.Subscribe(this, &NewConsumerTaskWidget::OnActiveLocationChanged);
     InteractionController::Instance()->LastConstructedBuildingVisibilityChanged.Subscribe(
         this, &NewConsumerTaskWidget::OnLastConstructedBuildingVisibilityChanged);
     for (PlantUpgrades upgrade : {PlantUpgrades::CommercialConsumers, PlantUpgrades::IndustrialConsumers}) {
@@ -48,24 +49,50 @@ void NewConsumerTaskWidget::Start() {
     ListenToMenu();
 }
 
-void NewConsumerTaskWidget::ListenToMenu() {
-    _menu->BuildClicked.Subscribe(this, &NewConsumerTaskWidget::OnBuildClick);
-    _menu->ConsumerPrototypeChanged.Subscribe(this, &NewConsumerTaskWidget::OnConsumerPrototypeChanged);
-    _menu->ZoneChangeRequested.Subscribe(this, &NewConsumerTaskWidget::OnZoneChangeRequested);
-    _menu->ZoneUnlockRequested.Subscribe(this, &NewConsumerTaskWidget::OnZoneUnlockRequested);
-    _menu->ZoneFullActionButtonClicked.Subscribe(this, &NewConsumerTaskWidget::OnZoneFullActionButtonClicked);
-    _menu->WidgetModeChangeRequested.Subscribe(this, &NewConsumerTaskWidget::OnWidgetModeChangeRequested);
-    _menu->ZoneUpgradeRequested.Subscribe(this, &NewConsumerTaskWidget::OnZoneUpgradeRequested);
+template <class... Args>
+void NewConsumerTaskWidget::Answer(const Event<Args...>& menuEvent, void (NewConsumerTaskWidget::*handler)(Args...)) {
+    // A closing menu still takes taps, and may do so after its town is gone.
+    menuEvent.Subscribe(this, [this, handler](const Args&... args) {
+        if (_consumerManager) (this->*handler)(args...);
+    });
 }
 
-void NewConsumerTaskWidget::OnWidgetClicked() { _menu->ToggleMenu(); }
+void NewConsumerTaskWidget::ListenToMenu() {
+    Answer(_menu->BuildClicked, &NewConsumerTaskWidget::OnBuildClick);
+    Answer(_menu->ConsumerPrototypeChanged, &NewConsumerTaskWidget::OnConsumerPrototypeChanged);
+    Answer(_menu->ZoneChangeRequested, &NewConsumerTaskWidget::OnZoneChangeRequested);
+    Answer(_menu->ZoneUnlockRequested, &NewConsumerTaskWidget::OnZoneUnlockRequested);
+    Answer(_menu->ZoneFullActionButtonClicked, &NewConsumerTaskWidget::OnZoneFullActionButtonClicked);
+    Answer(_menu->WidgetModeChangeRequested, &NewConsumerTaskWidget::OnWidgetModeChangeRequested);
+    Answer(_menu->ZoneUpgradeRequested, &NewConsumerTaskWidget::OnZoneUpgradeRequested);
+}
 
-void NewConsumerTaskWidget::OnActiveLocationChanged(Location* location) {
+// The HUD stays in reach during a journey, but there is no town to build in until the next one is bound.
+void NewConsumerTaskWidget::OnWidgetClicked() {
+    if (_consumerManager) {
+        _menu->ToggleMenu();
+    } else {
+        _menu->CloseMenu();
+    }
+}
+
+// The town is taken down with its scene over the next frames; nothing of it may be shown or changed meanwhile.
+void NewConsumerTaskWidget::OnActiveLocationChanging() {
+    Unbind();
+    _menu->CloseMenu();
+}
+
+void NewConsumerTaskWidget::Unbind() {
     _widgetZone.Changed.Unsubscribe(this);
     if (_consumerManager) {
         _consumerManager->NextConsumerChanged.Unsubscribe(this);
         _consumerManager->WidgetOpenRequested.Unsubscribe(this);
     }
+    _consumerManager = nullptr;
+}
+
+void NewConsumerTaskWidget::OnActiveLocationChanged(Location* location) {
+    Unbind();
     _consumerManager = location->PowerPlant->ConsumerManager;
     _consumerManager->NextConsumerChanged.Subscribe(this, &NewConsumerTaskWidget::SetNextConsumerData);
     _consumerManager->WidgetOpenRequested.Subscribe(this, &NewConsumerTaskWidget::OnWidgetOpenRequested);

@@ -13,7 +13,7 @@ class ConsumerManager;
 class Location;
 
 // Shows how near the next consumer is, and controls the add-consumer menu: it owns the menu's mode and zone, and
-// answers its buttons. It follows the active location.
+// answers its buttons. It follows the active location, and between two locations it is bound to none.
 class NewConsumerTaskWidget : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,9 +24,14 @@ private:
     void Start() override;
     void LateUpdate() override;
     void ListenToMenu();
+    // Only a widget bound to a town answers the menu.
+    template <class... Args>
+    void Answer(const Event<Args...>& menuEvent, void (NewConsumerTaskWidget::*handler)(Args...));
 
     // From the game
+    void OnActiveLocationChanging();
     void OnActiveLocationChanged(Location* location);
+    void Unbind();
     void OnLastConstructedBuildingVisibilityChanged(bool isVisible);
     void OnWidgetOpenRequested(const ConsumerWidgetOpenRequesArgs& request);
     void OnPointsBoostBought();
