@@ -49,6 +49,12 @@ void FastForwrardBox::Start() {
         if (_menu->IsOpen()) UpdateBuyButton();
     });
     _buyButton->Clicked.Subscribe(this, &FastForwrardBox::OnBuyClick);
+    // The estimates are of one location's plant, so a switch takes them away and the next location's replace them.
+    Ref<LocationsManager> locations = LocationsManager::Instance();
+    locations->ActiveLocationChanging.Subscribe(this, [this] { _buyButton->SetInteractable(false); });
+    locations->ActiveLocationChanged.Subscribe(this, [this] {
+        if (_menu->IsOpen()) SetState();
+    });
     if (_menu->IsOpen()) SetState();
 }
 
@@ -65,10 +71,13 @@ void FastForwrardBox::UpdateBuyButton() {
         return row.FastForwardType == FastForwardType::ResearchOnly &&
                row.ProgressionData.LabProgression.ResearchPointsToCollect == 0;
     });
-    _buyButton->SetInteractable(!lacksResearch && GameManager::Instance()->IsPurchasePossible(_costType, _cost));
+    _buyButton->SetInteractable(LocationsManager::Instance()->ActiveLocation && !lacksResearch &&
+                                GameManager::Instance()->IsPurchasePossible(_costType, _cost));
 }
 
 void FastForwrardBox::OnBuyClick() {
+    // A click that was on its way when the location went pays for nothing.
+    if (!LocationsManager::Instance()->ActiveLocation) return;
     if (!GameManager::Instance()->AttemptPurchase(_costType, _cost)) return;
     auto fly = [this](RewardType type, BigDouble amount) {
         if (amount > 0) ResourceCollectorManager::Instance()->CollectResource(&GetObject(), type, amount);
