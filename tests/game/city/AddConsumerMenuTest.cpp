@@ -54,6 +54,17 @@ TEST_F(AddConsumerMenuTest, AnUnlockedZoneOffersItsOwnKinds) {
     EXPECT_FALSE(WasLogged("No consumer type toggle"));
 }
 
+TEST_F(AddConsumerMenuTest, AZoneWithoutTheNextHouseGivesWayToTheOneWithIt) {
+    Zone(1).IsUnlocked.Set(true);
+    Open(WidgetMode::AddConsumer, 0);
+    // As an arrow of a menu that is still sliding away does: its page may be the build page.
+    Menu().ZoneChangeRequested.Raise(1);
+    RunFrames(2);
+    EXPECT_EQ(Part<Label>("ZoneName").Text(), "Zone 1");
+    EXPECT_EQ(Kinds().size(), 3u);
+    EXPECT_TRUE(Kinds()[0]->IsOn());
+}
+
 TEST_F(AddConsumerMenuTest, ShopsWaitForTheirUpgradeAndStayChosenAfterAPurchase) {
     BuildGenerator(1e6);
     Open(WidgetMode::AddConsumer, 0);

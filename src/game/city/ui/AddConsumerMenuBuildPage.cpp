@@ -15,14 +15,18 @@ namespace zt {
 void AddConsumerMenu::SetConsumerToggles(const std::vector<Ref<ConsumerPrototype>>& prototypes) {
     TransformExtensions::DestroyAllChildren(_consumerToggleList);
     _consumerToggles.clear();
+    Ref<ZTToggleButton> first;
     for (const Ref<ConsumerPrototype>& prototype : prototypes) {
         Ref<ZTToggleButton> toggle =
             _consumerTogglePrefab.Instantiate(_consumerToggleList)->GetComponent<ZTToggleButton>();
         if (!toggle) throw Error("consumerToggle is somehow null after GetComponment of ZTToggle");
         _consumerToggles.Add(prototype->ConsumerType, toggle);
         auto onOn = [this](ConsumerPrototype* chosen) { ConsumerPrototypeChanged.Raise(chosen); };
-        toggle->Initialize(prototype, prototype->UISettings, onOn, true, _consumerToggles.size() == 1);
+        toggle->Initialize(prototype, prototype->UISettings, onOn, true, false);
+        if (!first) first = toggle;
     }
+    // Last, since the widget hears of it and may ask for the toggles of another zone before this returns.
+    if (first) first->TurnOn();
 }
 
 void AddConsumerMenu::SetNextConsumerState(const NextConsumer& next) {
