@@ -33,6 +33,8 @@ void PrestigeConfirmationMenu::Start() {
     });
     _bonusButton->SetInteractable(SkipsAds());
     if (!SkipsAds()) LoadAd();
+    // Its points are of the location that is going.
+    LocationsManager::Instance()->ActiveLocationChanging.Subscribe(this, [this] { CloseMenu(); });
 }
 
 void PrestigeConfirmationMenu::OnDestroy() {
@@ -41,8 +43,11 @@ void PrestigeConfirmationMenu::OnDestroy() {
 }
 
 void PrestigeConfirmationMenu::OpenMenu(const std::any& param) {
+    // Between two locations there is nothing to prestige.
+    Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
+    if (!location) return;
     UIMenu::OpenMenu(param);
-    BigDouble points = BigDouble::Floor(LocationsManager::Instance()->ActiveLocation->UnclaimedPrestigePoints.Value());
+    BigDouble points = BigDouble::Floor(location->UnclaimedPrestigePoints.Value());
     _regularPointsLabel->SetText(TMPTags::PRESTIGE_POINTS + points.ToString("A0"));
     _bonusPointsLabel->SetText(TMPTags::PRESTIGE_POINTS + (points * BONUS_FACTOR).ToString("A0"));
     if (SkipsAds()) _bonusButton->SetInteractable(true);
@@ -80,7 +85,8 @@ void PrestigeConfirmationMenu::OnBonusClicked() {
 
 void PrestigeConfirmationMenu::Prestige(bool isDouble) {
     CloseMenu();
-    LocationsManager::Instance()->ActiveLocation->Prestige(isDouble);
+    // An advert can end after the location has gone.
+    if (Ref<Location> location = LocationsManager::Instance()->ActiveLocation) location->Prestige(isDouble);
 }
 
 } // namespace zt

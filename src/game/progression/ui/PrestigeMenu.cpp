@@ -45,6 +45,8 @@ Task<> PrestigeMenu::Initialize() {
     Ref<InventionsManager> inventions = InventionsManager::Instance();
     SetLocation(co_await locations->GetActiveLocationAsync());
     locations->ActiveLocationChanged.Subscribe(this, &PrestigeMenu::SetLocation);
+    // What it shows and resets is of the location that is going.
+    locations->ActiveLocationChanging.Subscribe(this, [this] { _menu->CloseMenu(); });
 
     _menu->Opened.Subscribe(this, &PrestigeMenu::OnOpened);
     _claimButton->Clicked.Subscribe(this, &PrestigeMenu::OnClaimClicked);
@@ -151,8 +153,8 @@ void PrestigeMenu::OnClaimClicked() {
 }
 
 void PrestigeMenu::OnReversePrestigeClicked() {
-    // The button stays in reach while the menu slides away.
-    if (!_menu->IsOpen()) return;
+    // The button stays in reach while the menu slides away, when its location may be going.
+    if (!_menu->IsOpen() || !LocationsManager::Instance()->ActiveLocation) return;
     if (GameManager::Instance()->AttemptPurchase(ZTResourceTypes::ClaimedPrestige,
                                                  _location->GetReversePrestigeCost(0, 0)))
         _location->Prestige(false);
