@@ -10,6 +10,7 @@ using Pixels = uint32_t __attribute__((vector_size(16)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
 using Halves = uint64_t __attribute__((vector_size(16)));
 using Bytes = uint8_t __attribute__((vector_size(16)));
+using PixelBytes = uint8_t __attribute__((vector_size(8)));
 
 constexpr uint32_t EVEN_BYTES = 0x00ff00ff;
 constexpr uint64_t BOTH_ALPHAS = 0xff000000ff000000;
@@ -60,6 +61,27 @@ void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factor
     uint32_t even = (from & EVEN_BYTES) * (256 - share) + (to & EVEN_BYTES) * share;
     uint32_t odd = (from >> 8 & EVEN_BYTES) * (256 - share) + (to >> 8 & EVEN_BYTES) * share;
     return (even >> 8 & EVEN_BYTES) | (odd & ~EVEN_BYTES);
+}
+
+// Two pixels, a channel to a lane: the first in lanes 0 to 3.
+[[gnu::always_inline]] inline Lanes Widen(uint32_t first, uint32_t second) {
+    uint64_t both = first | uint64_t{second} << 32;
+    PixelBytes bytes;
+    std::memcpy(&bytes, &both, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+// Mix(Mix(a, b, across), Mix(c, d, across), down), with all four channels at once.
+[[gnu::always_inline]] inline uint32_t MixSquare(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint16_t across,
+                                                 uint16_t down) {
+    Lanes left = Widen(a, c), right = Widen(b, d);
+    Lanes rows = (left * static_cast<uint16_t>(256 - across) + right * across) >> 8;
+    Lanes swapped = __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3);
+    Lanes mixed = (rows * static_cast<uint16_t>(256 - down) + swapped * down) >> 8;
+    PixelBytes narrowed = __builtin_convertvector(mixed, PixelBytes);
+    uint32_t pixel;
+    std::memcpy(&pixel, &narrowed, sizeof pixel);
+    return pixel;
 }
 
 // Each pixel `share` of the way from one row to the other, as Mix does, four at a time.
@@ -115,7 +137,7 @@ void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int coun
         const uint32_t* lower = down ? upper + stride : upper;
         uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
         // Flat art is mostly areas of one colour.
-        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? Mix(Mix(a, b, across), Mix(c, d, across), down) : a;
+        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
     }
 }
 
