@@ -81,7 +81,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toWorld,
     }
     auto draw = [&](BitmapKind kind, Color tint, bool additive) {
         if (!(tint.a > 0) || !box.IsVisible()) return;
-        const Bitmap& bitmap = sprite.GetArtwork()->BitmapFor(_target.Cache(), pixels, kind, _still);
+        const Bitmap& bitmap = sprite.GetArtwork()->BitmapFor(_target.Cache(), pixels, kind, _still, !box.IsUpright());
         box.SetPaint(tint, tint, additive);
         if (mode == SpriteMode::Simple) return box.Draw(bitmap, box.Area());
         if (mode == SpriteMode::Tiled) return box.DrawTiled(bitmap, pixels);

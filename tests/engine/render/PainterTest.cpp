@@ -1,4 +1,6 @@
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,22 @@ TEST_F(PainterTest, CacheStaysBoundedWhileSizesKeepChanging) {
         Painter(target, 0, true).DrawSprite(White(), {0, 0, 1.f * size, 1.f * size}, {});
         ASSERT_LT(target.Cache().Bytes(), 9u << 20);
     }
+}
+
+// A picture that sways and pulses, as scenery does, is filtered at any size, so it keeps a few bitmaps for the whole
+// swing instead of one for each size that it passes through.
+TEST_F(PainterTest, TurnedPictureThatPulsesKeepsFewSizes) {
+    size_t largest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        float scale = 1 + 0.05f * std::sin(frame * 2 * std::numbers::pi_v<float> / 600);
+        target.BeginFrame();
+        Painter(target, 0, false)
+            .DrawSprite(Flag(), {-400, -400, 800, 800}, Affine::From({500, 1000}, 10, {scale, scale}));
+        target.ReadPixels();
+        largest = std::max(largest, target.Cache().Bytes());
+    }
+    // A bitmap of the largest size takes about 170 KB.
+    EXPECT_LT(largest, 700u << 10);
 }
 
 using SpriteTest = EngineTest;

@@ -64,6 +64,12 @@ bool CanStandIn(float have, float want) { return want <= have * MAX_STRETCH && h
 // Up to the next half power of two.
 int Bucket(int pixels) { return CeilToInt(std::exp2(std::ceil(std::log2(pixels) * 2) / 2)); }
 
+// Up to the next of eight steps for each doubling, so that a pulse of a few percent crosses one or two.
+float TurnedStep(float pixels) {
+    constexpr float STEPS = 8;
+    return pixels > 1 ? std::ceil(std::exp2(std::ceil(std::log2(pixels) * STEPS - 0.01f) / STEPS)) : pixels;
+}
+
 } // namespace
 
 Artwork::Artwork(std::string artworkPath, std::string_view svg) : path(std::move(artworkPath)) {
@@ -105,7 +111,8 @@ Bitmap Artwork::Rasterize(int width, int height, BitmapKind kind) const {
     return bitmap;
 }
 
-const Bitmap& Artwork::BitmapFor(BitmapCache& cache, Vec2 pixels, BitmapKind kind, bool exact) const {
+const Bitmap& Artwork::BitmapFor(BitmapCache& cache, Vec2 pixels, BitmapKind kind, bool exact, bool turned) const {
+    if (turned && !exact) pixels = {TurnedStep(pixels.x), TurnedStep(pixels.y)};
     float limit = std::min({1.f, MAX_SIDE / std::max(pixels.x, pixels.y), std::sqrt(MAX_AREA / (pixels.x * pixels.y))});
     BitmapKey key{kind, this, std::max(1, RoundToInt(pixels.x * limit)), std::max(1, RoundToInt(pixels.y * limit))};
     if (const Bitmap* found = cache.Find(key)) return *found;

@@ -15,7 +15,8 @@ struct Artwork {
 
     Bitmap Rasterize(int width, int height, BitmapKind kind = BitmapKind::Picture) const;
     // A bitmap to draw at that size. While the size is changing, one that is near enough serves unless `exact` is set.
-    const Bitmap& BitmapFor(BitmapCache& cache, Vec2 pixels, BitmapKind kind, bool exact) const;
+    // A turned picture is filtered whatever its size, so it is made at one of a few sizes, none smaller than wanted.
+    const Bitmap& BitmapFor(BitmapCache& cache, Vec2 pixels, BitmapKind kind, bool exact, bool turned = false) const;
 
     std::string path;
     Vec2 size;
