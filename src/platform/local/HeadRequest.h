@@ -5,6 +5,8 @@
 
 namespace zt {
 
+struct Curl;
+
 // One HTTP HEAD request, which never blocks and is abandoned when it is destroyed.
 class HeadRequest {
 public:
@@ -17,6 +19,7 @@ public:
     std::optional<bool> Poll();
 
 private:
+    const Curl* _curl;
     void* _transfers = nullptr;
     void* _transfer = nullptr;
 };
