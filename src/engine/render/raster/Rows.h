@@ -17,6 +17,7 @@ struct Walk {
 
     void Start(float start) { at = ToInt64(std::floor(Clamp(start - 0.5f, -1e6f, 1e6f) * 256 + 0.5f)) * 256; }
     int Clamped() const { return static_cast<int>(Clamp(at, min, max)); }
+    static bool IsWhole(int64_t coordinate) { return (coordinate & (ONE - 1)) == 0; }
     int Next() {
         int value = Clamped();
         at += step;

@@ -1,6 +1,7 @@
 #include "engine/render/raster/SoftwareTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -82,6 +83,8 @@ void SoftwareTarget::Flush() {
         patch.corners = {_corners.data() + waiting->firstCorner, patch.corners.size()};
         waiting->firstSpan = _spans.size();
         std::optional<RowSource> source;
+        // Rows of an upright patch start at the same place across the bitmap.
+        float startedAt = NAN;
         if (patch.bitmap) {
             source = RowSource{{patch.toSource.a, patch.source.x, patch.source.width},
                                {patch.toSource.b, patch.source.y, patch.source.height},
@@ -94,14 +97,14 @@ void SoftwareTarget::Flush() {
             if (shown == first + count) return;
             if (source) {
                 Vec2 start = patch.toSource.Apply({first + 0.5f, y + 0.5f});
-                source->u.Start(start.x);
+                if (!(start.x == startedAt)) source->u.Start(startedAt = start.x);
                 source->v.Start(start.y);
-                bool alongRow = source->v.step == 0 && source->v.Clamped() % Walk::ONE == 0;
+                bool alongRow = source->v.step == 0 && Walk::IsWhole(source->v.Clamped());
                 source->row = patch.bitmap->Row(source->v.Clamped() >> 16);
-                source->kind = !alongRow                                                      ? Kind::Sampled
-                               : source->u.min == source->u.max                               ? Kind::Repeated
-                               : source->u.step == Walk::ONE && source->u.at % Walk::ONE == 0 ? Kind::Copied
-                                                                                              : Kind::Sampled;
+                source->kind = !alongRow                                                    ? Kind::Sampled
+                               : source->u.min == source->u.max                             ? Kind::Repeated
+                               : source->u.step == Walk::ONE && Walk::IsWhole(source->u.at) ? Kind::Copied
+                                                                                            : Kind::Sampled;
             }
             Split(source, y, first, shown, first + count - shown, tint);
             if (KeepsOpaque(tint)) CoverOpaque(patch, source, y, first, count);
