@@ -1,4 +1,5 @@
 #include "game/core/CalcUtils.h"
+#include "game/economy/LocationSavedProperties.h"
 #include "game/shop/config/PremiumUnlockableAsset.h"
 #include "game/world/GameViewManager.h"
 #include "game/world/InteractionController.h"
@@ -85,6 +86,18 @@ TEST_F(LocationPanelTest, ALockedLocationShowsItsUnlockChainAndNoStats) {
     EXPECT_EQ(_panel->GetObject().Find("BasicRoute")->ChildCount(), 0);
     EXPECT_TRUE(IsShown("Stats") && !IsShown("PremiumRoute"));
     EXPECT_EQ(TextOf("StatsText"), "Fresh Location");
+}
+
+TEST_F(LocationPanelTest, AFlightThatEndsWhileASaveLoadsKeepsTheShownLocation) {
+    Select(Twin());
+    auto saved = std::make_shared<LocationsManagerSavedProperties>(*Locations().GetSavedProperties());
+    Routine loading = Locations().StartRoutine(Locations().LoadAllLocationsCoroutine(saved));
+    ASSERT_TRUE(RunUntil([] { return !Locations().ActiveLocation; }));
+    // As the end of a flight to the map does when it comes in one of these frames.
+    GameViewManager::Instance()->TransitionOverworldFinished.Raise();
+    EXPECT_EQ(TextOf("LocationName"), "Twin");
+    EXPECT_TRUE(_panel->IsOpen());
+    ASSERT_TRUE(RunUntil([&] { return !loading.IsRunning(); }));
 }
 
 } // namespace

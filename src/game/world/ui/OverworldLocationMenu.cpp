@@ -44,7 +44,8 @@ void OverworldLocationMenu::Start() {
     UIMenu::Start();
     Ref<GameViewManager> views = GameViewManager::Instance();
     views->TransitionOverworldFinished.Subscribe(this, [this] {
-        ChangeLocation(LocationsManager::Instance()->GetActiveLocationAsset());
+        // A save that is being loaded leaves no location active for a while; the panel then shows the one it had.
+        if (Ref<LocationAsset> active = LocationsManager::Instance()->GetActiveLocationAsset()) ChangeLocation(active);
         OpenMenu();
     });
     views->TransitionLocationStarted.Subscribe(this, &OverworldLocationMenu::CloseMenu);
