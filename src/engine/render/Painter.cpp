@@ -34,7 +34,8 @@ void DrawRounded(PixelBox& box, BitmapCache& cache, float inset, float radius, f
     const Bitmap& mask = Shapes::Corners(cache, corner, ToInt(std::min(ringWidth, half)));
     float border = (mask.Width() - 1) / 2.f;
     Edges borders{border, border, border, border};
-    box.DrawSliced(mask, borders, area, borders, ringWidth == 0);
+    using enum PixelBox::Centre;
+    box.DrawSliced(mask, borders, area, borders, ringWidth > 0 ? Hollow : box.IsUpright() ? SolidBand : Stretched);
 }
 
 } // namespace

@@ -110,6 +110,17 @@ TEST_F(PainterTest, ShapesHaveRoundCornersAndAnOutlineAndClipsNest) {
     EXPECT_EQ(At(400, 510), BLACK);
 }
 
+// Between its corners a filled shape is one colour from edge to edge, blended once over what lies below.
+TEST_F(PainterTest, AFilledShapeIsEvenBetweenItsCorners) {
+    Painter painter = Begin();
+    painter.DrawShape(Screen::BOUNDS, {}, {.color = {0, 1, 0}});
+    painter.DrawShape(SQUARE, {}, {.color = {1, 0, 0, 0.5f}, .radius = 100});
+    uint32_t centre = At(400, 400);
+    EXPECT_NE(centre, GREEN);
+    for (Vec2 point : {Vec2{202, 400}, {598, 400}, {400, 202}, {400, 598}}) EXPECT_EQ(At(point.x, point.y), centre);
+    EXPECT_EQ(At(202, 202), GREEN);
+}
+
 TEST_F(PainterTest, WhatALaterOpaquePictureCoversIsHiddenAndItsHolesShowThrough) {
     // A blue frame around a clear hole a half of its width across.
     Sprite frame = Sprite::Define("test/frame", R"(<svg viewBox="0 0 8 8">

@@ -94,7 +94,7 @@ void PixelBox::Mask(Fill fill) {
 
 void PixelBox::Draw(const Bitmap& bitmap, const Rect& area) { DrawPart(bitmap, Whole(bitmap), area, true); }
 
-void PixelBox::DrawSliced(const Bitmap& bitmap, Edges sourceBorder, const Rect& area, Edges border, bool centre) {
+void PixelBox::DrawSliced(const Bitmap& bitmap, Edges sourceBorder, const Rect& area, Edges border, Centre centre) {
     // At least one pixel is left between the borders, to stretch.
     auto sourceEdges = [](float length, float before, float after) {
         auto edges = SliceEdges(0, length - 1, before, after);
@@ -105,9 +105,14 @@ void PixelBox::DrawSliced(const Bitmap& bitmap, Edges sourceBorder, const Rect& 
     auto xs = SliceEdges(area.x, area.width, border.left, border.right);
     auto ys = SliceEdges(area.y, area.height, border.top, border.bottom);
     for (int row = 0; row < 3; ++row) {
+        // One patch instead of three, each row of which costs as much to place as to fill.
+        if (row == 1 && centre == Centre::SolidBand) {
+            DrawPlain(Rect::Between({xs[0], ys[1]}, {xs[3], ys[2]}));
+            continue;
+        }
         for (int column = 0; column < 3; ++column) {
             bool middle = row == 1 && column == 1;
-            if (middle && !centre) continue;
+            if (middle && centre == Centre::Hollow) continue;
             DrawPart(bitmap, Rect::Between({us[column], vs[row]}, {us[column + 1], vs[row + 1]}),
                      Rect::Between({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}), !middle);
         }

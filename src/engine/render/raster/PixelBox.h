@@ -33,8 +33,17 @@ public:
 
     void DrawPlain(const Rect& area) { DrawPatch(area, {}); }
     void Draw(const Bitmap& bitmap, const Rect& area);
+    enum class Centre {
+        Stretched,
+        // Left out, as a ring's is.
+        Hollow,
+        // The whole band between the top and bottom borders is opaque white, as a filled shape's is, and is drawn
+        // plain.
+        SolidBand,
+    };
     // Stretches all but the borders, which are given in the bitmap's pixels and in the box's.
-    void DrawSliced(const Bitmap& bitmap, Edges sourceBorder, const Rect& area, Edges border, bool centre = true);
+    void DrawSliced(const Bitmap& bitmap, Edges sourceBorder, const Rect& area, Edges border,
+                    Centre centre = Centre::Stretched);
     // From the bottom left.
     void DrawTiled(const Bitmap& bitmap, Vec2 tileSize);
 
