@@ -84,6 +84,24 @@ void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factor
     return pixel;
 }
 
+// Each sample mixes the four pixels around where the walks are.
+template <bool CLAMPED>
+void MixSquares(uint32_t* samples, const uint32_t* origin, int stride, Walk u, Walk v, int count) {
+    for (int i = 0; i < count; ++i) {
+        int x = CLAMPED ? u.Next() : static_cast<int>(u.at), y = CLAMPED ? v.Next() : static_cast<int>(v.at);
+        if (!CLAMPED) {
+            u.at += u.step;
+            v.at += v.step;
+        }
+        uint32_t across = x >> 8 & 255, down = y >> 8 & 255;
+        const uint32_t* upper = origin + (y >> 16) * stride + (x >> 16);
+        const uint32_t* lower = down ? upper + stride : upper;
+        uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
+        // Flat art is mostly areas of one colour.
+        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
+    }
+}
+
 // Each pixel `share` of the way from one row to the other, as Mix does, four at a time.
 void MixRows(uint32_t* samples, const uint32_t* from, const uint32_t* to, uint32_t share, int count) {
     const Lanes keep = Lanes{} + static_cast<uint16_t>(256 - share), take = Lanes{} + static_cast<uint16_t>(share);
@@ -130,15 +148,9 @@ void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int coun
         if (!across) return MixRows(samples, upper, down ? upper + stride : upper, down, count);
         if (!down) return MixRows(samples, upper, upper + 1, across, count);
     }
-    for (int i = 0; i < count; ++i) {
-        int x = u.Next(), y = v.Next();
-        uint32_t across = x >> 8 & 255, down = y >> 8 & 255;
-        const uint32_t* upper = origin + (y >> 16) * stride + (x >> 16);
-        const uint32_t* lower = down ? upper + stride : upper;
-        uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
-        // Flat art is mostly areas of one colour.
-        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
-    }
+    // Most rows of a turned picture stay inside it from end to end, and need no clamping on the way.
+    if (u.StaysInside(count) && v.StaysInside(count)) return MixSquares<false>(samples, origin, stride, u, v, count);
+    MixSquares<true>(samples, origin, stride, u, v, count);
 }
 
 bool KeepsOpaque(Color tint) { return Factor(tint.a) >= 256; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/Color.h"
@@ -18,6 +19,11 @@ struct Walk {
     void Start(float start) { at = ToInt64(std::floor(Clamp(start - 0.5f, -1e6f, 1e6f) * 256 + 0.5f)) * 256; }
     int Clamped() const { return static_cast<int>(Clamp(at, min, max)); }
     static bool IsWhole(int64_t coordinate) { return (coordinate & (ONE - 1)) == 0; }
+    // Whether the next `count` steps all land between the ends, where clamping changes nothing.
+    bool StaysInside(int count) const {
+        int64_t last = at + step * (count - 1);
+        return std::min(at, last) >= min && std::max(at, last) <= max;
+    }
     int Next() {
         int value = Clamped();
         at += step;
