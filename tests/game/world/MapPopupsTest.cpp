@@ -82,5 +82,22 @@ TEST_F(MapPopupsTest, OnePopupAtATimeUntilTheTravelStarts) {
     EXPECT_FALSE(active || locked);
 }
 
+TEST_F(MapPopupsTest, APopupAskedForJustBeforeATravelIsNotShownAfterIt) {
+    // The travel may start in any frame of the fade-out before the next popup, the last one included.
+    for (int frames = 14; frames <= 20; ++frames) {
+        Show(Active("Crank Town"), Anchor("CrankTownIsland"));
+        RunSeconds(0.5);
+        Show(std::make_shared<MapLocationLockedData>(3), Anchor("DesertTowerIsland"));
+        RunFrames(frames);
+        InteractionController::Instance()->InvokeRequestMoveToLocation(Town());
+        ASSERT_TRUE(RunUntil([] { return !Views().IsSwitchingView(); }));
+        EXPECT_FALSE(Scenes::FindComponent<PopupMapLocationActive>()) << frames;
+        EXPECT_FALSE(Scenes::FindComponent<PopupMapLocationLocked>()) << frames;
+
+        InteractionController::Instance()->OnRequestSwitchToOverworldView();
+        ASSERT_TRUE(RunUntil([] { return Views().IsInOverworld() && !Views().IsSwitchingView(); }));
+    }
+}
+
 } // namespace
 } // namespace zt

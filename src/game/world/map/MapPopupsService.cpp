@@ -25,7 +25,12 @@ void MapPopupsService::Construct(Canvas* mapCanvas, IGameViewCamera* gameViewCam
 
 Task<> MapPopupsService::ShowPopup(std::shared_ptr<const MapLocationPopupData> data, Ref<GameObject> target) {
     if (_current && (_current->IsAnimating() || _current->Target == target)) co_return;
-    if (_current && _current->IsOpen()) co_await _current->AnimateCloseAsync();
+    if (_current && _current->IsOpen()) {
+        int clears = _clears;
+        co_await _current->AnimateCloseAsync();
+        // A travel that began meanwhile emptied the pool: a popup shown now would outlive the map it points into.
+        if (clears != _clears) co_return;
+    }
 
     const MapLocationPopupData& shown = *data;
     _current = PopupFor(ClassName(typeid(shown)));
@@ -45,6 +50,7 @@ Ref<PopupMapLocation> MapPopupsService::PopupFor(const std::string& dataType) {
 
 void MapPopupsService::HideAllPopups(bool clearPool) {
     if (!clearPool) return;
+    ++_clears;
     for (const auto& [dataType, popup] : _popups) popup->Destroy();
     _popups.clear();
     _current = nullptr;

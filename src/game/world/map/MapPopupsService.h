@@ -33,6 +33,7 @@ private:
     // By the name of the data's type.
     OrderedMap<std::string, Prefab> _prefabs;
     OrderedMap<std::string, Ref<PopupMapLocation>> _popups;
+    int _clears = 0;
 };
 
 } // namespace zt
