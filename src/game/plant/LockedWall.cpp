@@ -3,6 +3,7 @@
 #include "game/economy/InventionsManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
+#include "game/plant/PowerPlant.h"
 
 namespace zt {
 
@@ -19,9 +20,15 @@ Task<> LockedWall::ShowOnceActive(Ref<Location> location) {
 void LockedWall::UpdateState() {
     const PlantUpgradeData* floors =
         InventionsManager::Instance()->GetPlantUpgradeData(PlantUpgrades::CrankFloorExtension);
-    bool isComplete = floors && floors->IsMaxLevel(UpgradeScope::Either, _location->LocationAsset);
-    m_requiredInventionLabel->SetText(isComplete ? "Congrats! All Turbines Are Claimed."
-                                                 : "Get another turbine by researching Crank Tech");
+    _isComplete = floors && floors->IsMaxLevel(UpgradeScope::Either, _location->LocationAsset);
+    m_requiredInventionLabel->SetText(_isComplete ? "Congrats! All Turbines Are Claimed."
+                                                  : "Get another turbine by researching Crank Tech");
+}
+
+void LockedWall::Update() {
+    if (!_sign || !_location || !_location->PowerPlant) return;
+    bool isFloorWaiting = !_isComplete && !_location->PowerPlant->LockedTurbines.empty();
+    if (_sign->IsActiveSelf() == isFloorWaiting) _sign->SetActive(!isFloorWaiting);
 }
 
 } // namespace zt

@@ -77,6 +77,7 @@ void RegisterOpening(TypeRegistry& types) {
     types.Add<Goal, MinigameConfig, MinigameStage, Eras, EraSettings>();
     types.Add<MissionManager, OpeningHint, GoalTracker, GuideManager>();
     types.Operation("OnAvatarClick", &GoalTracker::OnAvatarClick);
+    types.Operation<OpeningHint>("SayAgain", [](OpeningHint&) { OpeningHint::SayAgain(); });
 }
 
 } // namespace

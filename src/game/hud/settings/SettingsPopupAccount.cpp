@@ -127,6 +127,8 @@ Task<> SettingsPopup::UpdatePlatformLoginState(bool forceRequest) {
         GetAccountInfoResultOrError account = co_await ZTPlayFabLoginService::GetAccountInfoAsync(playerId);
         if (!account.IsSuccessful()) {
             _storeLoginButtonLabel->SetText(account.Error());
+            // A player who kept the cloud out of their privacy choices hears nothing of a login they declined.
+            if (!cloud->HasConsent()) co_return;
             try {
                 SayInGameVoiceOrThrow("Could not log in to cloud", 5);
             } catch (...) {

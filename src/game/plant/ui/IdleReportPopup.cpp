@@ -8,6 +8,9 @@
 #include "game/economy/ZTResourcesManager.h"
 #include "game/hud/ResourceCollectorManager.h"
 #include "game/hud/TMPTags.h"
+#include "game/plant/IFuelManager.h"
+#include "game/plant/IWorkersManager.h"
+#include "game/plant/PowerPlant.h"
 #include "game/plant/ProgressionData.h"
 #include "game/shop/AdmobService.h"
 #include "game/shop/PurchasedItemsManager.h"
@@ -29,11 +32,21 @@ std::string DescribeOtherEarnings(const EarningsWrapper& earnings) {
     return text;
 }
 
+// Why a real absence earned no cash, in the game's voice; empty when the plant was at work.
+std::string ReasonForNoEarnings(const Location& location) {
+    const PowerPlant& plant = *location.PowerPlant;
+    if (plant.WorkerManager->GetWorkersByLocation(location.ID()).empty())
+        return "No muscle was cranking while you were away.";
+    if (plant.FuelManager->GetFuel() < 1) return "Your muscles ran out of crank juice.";
+    return "";
+}
+
 } // namespace
 
 void IdleReportPopup::Describe(Fields& fields) {
     UIMenu::Describe(fields);
-    FIELDS(m_idleTimeLabel, _cashEarnings, _researchEarnings, _moreEarnings, m_watchAdButton, _rewardSpawn);
+    FIELDS(m_idleTimeLabel, _cashEarnings, _researchEarnings, _moreEarnings, m_watchAdButton, _rewardSpawn,
+           _noEarnings);
 }
 
 void IdleReportPopup::Start() {
@@ -48,11 +61,26 @@ void IdleReportPopup::OpenMenu(TimeSpan idleWorldTime, const ProgressionData& pr
     _cashEarnings->SetText(TMPTags::MONEY + m_earnings.ToString());
     _researchEarnings->SetText(TMPTags::RESEARCH +
                                (lab.ResearchPointsToCollect + lab.ResearchPointsToGenerate).ToString());
-    m_idleTimeLabel->SetText(CalcUtils::FormatTime(idleWorldTime));
+    // Less than a second away, as after a reload, has no duration of its own.
+    std::string timeAway = CalcUtils::FormatTime(idleWorldTime);
+    m_idleTimeLabel->SetText(timeAway.empty() ? "a moment" : timeAway);
     _moreEarnings->SetText(DescribeOtherEarnings(progressionData.Earnings));
     _moreEarnings->SetActive(!_moreEarnings->Text().empty());
-    StartRoutine(FlyCashShortly(m_earnings));
 
+    // Doubling nothing is no offer: without cash the button and its advert stay away.
+    bool hasCash = m_earnings > 0;
+    if (hasCash) StartRoutine(FlyCashShortly(m_earnings));
+    m_watchAdButton->GetObject().SetActive(hasCash);
+    Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
+    std::string reason = hasCash || timeAway.empty() || !location ? "" : ReasonForNoEarnings(*location);
+    if (_noEarnings) {
+        _noEarnings->SetText(reason);
+        _noEarnings->GetObject().SetActive(!reason.empty());
+    }
+    if (!hasCash) {
+        OpenMenu(false);
+        return;
+    }
     if (!SkipsAds()) StartLoadAd();
     // The button words itself by whether an advert is ready or skipped.
     m_watchAdButton->SetState();

@@ -36,6 +36,8 @@ private:
     Ref<Label> _moreEarnings;
     Ref<AdRewardButton> m_watchAdButton;
     Ref<GameObject> _rewardSpawn;
+    // Optional: why an absence earned no cash.
+    Ref<Label> _noEarnings;
 
     BigDouble m_earnings;
     bool _isOfferTaken = true;
