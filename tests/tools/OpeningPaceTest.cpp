@@ -7,6 +7,7 @@ namespace zt {
 namespace {
 
 constexpr double MINUTE = 60;
+constexpr double HOUR = 60 * MINUTE;
 constexpr char FIRST_PRESTIGE[] = "crank-town: prestige 1";
 
 // The shipped content, played by the automatic player up to the first prestige: the opening's pace is part of the
@@ -34,6 +35,10 @@ TEST(OpeningPaceTest, TheAutomaticPlayerReachesEachStepOfTheOpeningInTime) {
         EXPECT_LE(reached->Seconds, latest) << step;
     }
     EXPECT_LE(journal.LongestGap(30 * MINUTE).Seconds, 2 * MINUTE);
+
+    // The hour after the opening's tasks is where a player waiting with nothing to buy gives up.
+    if (journal.Now() < HOUR) player.Play(HOUR - journal.Now());
+    EXPECT_LE(journal.LongestGap(HOUR).Seconds, MINUTE);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace zt {
 namespace {
 
 constexpr double HALF_HOUR = 1800;
+constexpr double HOUR = 3600;
 
 struct Settings {
     std::string from, location, until;
@@ -75,8 +76,11 @@ void Play(const EngineOptions& options, const Settings& settings) {
         Print(journal.DescribeNow());
     }
     PrintGap("Longest wait for a purchase in the first half hour", journal.LongestGap(HALF_HOUR));
+    PrintGap("Longest wait for a purchase in the first hour", journal.LongestGap(HOUR));
     PrintGap("Longest wait of all", journal.LongestGap(journal.Now()));
     PrintSecondRun(journal);
+    Print("Best income by week:");
+    for (const std::string& line : journal.DescribeBestIncomes()) Print("  " + line);
     Print("The clock stands at " + Time::Now().ToString("yyyy-MM-ddTHH:mm:ss"));
     game.Quit();
 }

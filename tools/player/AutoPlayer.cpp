@@ -82,6 +82,7 @@ void AutoPlayer::Act() {
     Run(SECONDS_PER_ACTION);
     CheckBalances();
     NoteProgress();
+    _journal.NoteIncome();
     Chores::BuyJuice(false);
     Shop();
     Chores::WorkTheFactory(_journal);

@@ -41,6 +41,25 @@ void Journal::NotePurchase(const std::string& what) {
     Purchased.Raise(what);
 }
 
+void Journal::NoteIncome() {
+    const size_t week = static_cast<size_t>((_day - 1) / DAYS_A_WEEK);
+    if (_bestIncomes.size() <= week) _bestIncomes.resize(week + 1);
+    const std::string location = Here().LocationAsset->AssetId();
+    _locationsPlayed.Add(location);
+    BigDouble& best = _bestIncomes[week][location];
+    best = BigDouble::Max(best, Here().RevenuePerTick * 2);
+}
+
+std::vector<std::string> Journal::DescribeBestIncomes() const {
+    std::vector<std::string> lines;
+    for (size_t week = 0; week < _bestIncomes.size(); ++week) {
+        std::string line = fmt::format("week {}:", week + 1);
+        for (const auto& [location, income] : _bestIncomes[week]) line += Format(" {0} ${1}/s", location, income);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 Journal::Gap Journal::LongestGap(double before) const {
     Gap longest;
     for (const Gap& gap : _recordGaps) {

@@ -20,6 +20,8 @@ public:
         std::string EndedBy;
     };
 
+    static constexpr int DAYS_A_WEEK = 7;
+
     void Pass(double seconds) { _now += seconds; }
     void BeginDay(int day) { _day = day; }
     double Now() const { return _now; }
@@ -29,6 +31,8 @@ public:
     // Something was bought or claimed, other than juice and vials.
     void NotePurchase(const std::string& what);
     double SecondsSincePurchase() const { return _now - _lastPurchase; }
+    // The active location's income per second now, kept when it is the best of this week there.
+    void NoteIncome();
 
     // None for a step that was not reached.
     const Step* Find(const std::string& step) const { return _steps.Find(step); }
@@ -37,6 +41,8 @@ public:
     std::string Describe(const Step& step) const;
     // A line on the active location, as it is now.
     std::string DescribeNow() const;
+    // "week 2: crank-town $3.2M/s desert-tower $41K/s", a line for each week played, locations in order of arrival.
+    std::vector<std::string> DescribeBestIncomes() const;
 
     Event<Step> StepReached;
     Event<std::string> Purchased;
@@ -45,6 +51,9 @@ private:
     OrderedMap<std::string, Step> _steps;
     // Each is longer than all before it.
     std::vector<Gap> _recordGaps;
+    // By week from 0, then by location.
+    std::vector<OrderedMap<std::string, BigDouble>> _bestIncomes;
+    OrderedSet<std::string> _locationsPlayed;
     double _now = 0;
     double _lastPurchase = 0;
     int _day = 1;
