@@ -53,10 +53,14 @@ void WriteValue(const Writer& writer, const std::string& value) { writer.SetText
 
 void ReadValue(const Reader& reader, BigDouble& value) {
     if (reader.Context().isContent && reader.Value().is_number()) return void(value = reader.AsDouble());
-    if (reader.IsText()) return reader.Try([&] { value = BigDouble::Parse(reader.AsText()); });
-    BigDoubleParts parts;
-    ReadRecord(reader, parts);
-    value = BigDouble::FromParts(parts.mantissa, parts.exponent);
+    if (reader.IsText()) {
+        reader.Try([&] { value = BigDouble::Parse(reader.AsText()); });
+    } else {
+        BigDoubleParts parts;
+        ReadRecord(reader, parts);
+        value = BigDouble::FromParts(parts.mantissa, parts.exponent);
+    }
+    if (reader.Context().isWhole && !value.IsFinite()) reader.Fail("the number is not finite");
 }
 
 void WriteValue(const Writer& writer, const BigDouble& value) {

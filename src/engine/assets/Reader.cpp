@@ -100,13 +100,20 @@ void Reader::ForEachMember(const std::function<void(const Reader&, const Reader&
 }
 
 void Reader::ReadFields(const Fields& fields) const {
+    std::vector<bool> isRead(fields.All().size());
     ForEachMember([&](const Reader&, const Reader& member) {
         if (const Field* field = fields.Find(member._name)) {
+            isRead[field - fields.All().data()] = true;
             field->Read(member);
         } else if (_context.isContent && !member._name.starts_with('$')) {
             member.Fail("unknown field");
         }
     });
+    if (!_context.isWhole) return;
+    // Unknown members may stay: a renamed one leaves its own name missing.
+    for (size_t i = 0; i < isRead.size(); ++i) {
+        if (!isRead[i]) Fail(fmt::format("\"{}\" is missing", fields.All()[i].name));
+    }
 }
 
 std::unique_ptr<Record> Reader::CreateNamedRecord() const {

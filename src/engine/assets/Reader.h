@@ -28,6 +28,8 @@ struct ReadContext {
     // In a template: the object whose field is read, and the top of the tree in which names are looked up.
     GameObject* holder = nullptr;
     GameObject* root = nullptr;
+    // A save of the current version: every member must be there, and every big number finite.
+    bool isWhole = false;
 };
 
 // One value of a configuration file, a template or a save. Errors name the way to it.

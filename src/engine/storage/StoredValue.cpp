@@ -13,8 +13,8 @@ StoredValue StoredValue::Build(std::string type, const std::function<void(const 
     return {std::move(type), std::move(value)};
 }
 
-void StoredValue::Read(const std::function<void(const Reader&)>& read) const {
-    ReadContext context{.source = _source};
+void StoredValue::Read(const std::function<void(const Reader&)>& read, bool isWhole) const {
+    ReadContext context{.source = _source, .isWhole = isWhole};
     read(Reader(*_value, context, "value"));
 }
 

@@ -34,7 +34,20 @@ public:
     template <class T>
     T As() const {
         T value{};
-        Read([&](const Reader& reader) { ReadRoot(reader, value); });
+        Read([&](const Reader& reader) { ReadRoot(reader, value); }, /*isWhole=*/false);
+        return value;
+    }
+    // As a save of the current version must hold it: not null, of its own type, with every member, and finite.
+    template <class T>
+    T AsWhole() const {
+        T value{};
+        Read(
+            [&](const Reader& reader) {
+                if (reader.IsNull()) reader.Fail("the value is null");
+                if (!BuiltInName<T>().empty() && _type != BuiltInName<T>()) FailType(reader);
+                ReadRoot(reader, value);
+            },
+            /*isWhole=*/true);
         return value;
     }
 
@@ -85,7 +98,7 @@ private:
     }
 
     static StoredValue Build(std::string type, const std::function<void(const Writer&)>& write);
-    void Read(const std::function<void(const Reader&)>& read) const;
+    void Read(const std::function<void(const Reader&)>& read, bool isWhole) const;
     // None when the stored type is the declared one.
     std::unique_ptr<Record> CreateSubtype(const Reader& reader, const std::type_info& declared) const;
     void ExpectType(const Reader& reader, const std::type_info& type) const;

@@ -17,6 +17,7 @@
 #include "game/plant/WorkersManager.h"
 #include "game/progression/MilestonesManager.h"
 #include "game/progression/TriviaManager.h"
+#include "game/saves/BackupOffer.h"
 #include "game/saves/ConversionResult.h"
 #include "game/saves/SaveFileValidation.h"
 #include "game/saves/SaveManager.h"
@@ -37,6 +38,16 @@ Task<> ShowLoadingError(std::string message) {
         "the issue.\n\nError: {2}",
         support.SupportEmail, support.CommunityUrl, message);
     MessagePromptPopup::Instance()->Open("Loading Error", text, MessagePromptType::NoButtons);
+    co_await Completion<>();
+}
+
+// The game does not start either: whatever it saved would drop what that version added.
+Task<> ShowNewerSave(Version saved) {
+    std::string text = Format(
+        "Your save was made by version {0} of the game, which is newer than this one ({1}). It has not been played, "
+        "and nothing will be saved over it. Please update the game to go on with your progress.",
+        saved, Application::Version());
+    MessagePromptPopup::Instance()->Open("Saved by a newer version", text, MessagePromptType::NoButtons);
     co_await Completion<>();
 }
 
@@ -95,6 +106,17 @@ Task<> ServicesBootstrapper::LoadCatalogues() {
 }
 
 Task<> ServicesBootstrapper::StartOrLoadGame(ValidationResult validation) {
+    Ref<SaveManager> saves = SaveManager::Instance();
+    if (SaveFileValidation::IsFromNewerGame(validation)) co_return co_await ShowNewerSave(*validation.Version);
+    // A damaged file is neither played nor converted, and a missing one is no first run, while the backup is sound.
+    if (SaveFileValidation::IsUnplayable(validation) && saves->IsBackupSound()) {
+        if (co_await OfferBackup(!validation.IsExist) == BackupChoice::Restored) {
+            co_return co_await StartOrLoadGame(saves->Validate());
+        }
+        if (validation.IsExist) co_return co_await ShowLoadingError("<color=red>Save file corrupted</color>");
+        // The new game's first backup would replace it.
+        SaveManager::KeepAside(SaveManager::SaveFileType::MainSave, /*isBackup=*/true, "unused");
+    }
     if (!validation.IsExist) {
         // The side files may have outlived the main one.
         AudioManager::Instance()->Load();
@@ -107,10 +129,9 @@ Task<> ServicesBootstrapper::StartOrLoadGame(ValidationResult validation) {
         if (!conversion.Success) co_return;
         co_await LoadSave();
         AudioManager::Instance()->UnlockNewFreeTracks();
-    } else if (validation.IsRootStructureValid) {
-        co_await LoadSave();
     } else {
-        co_await ShowLoadingError("<color=red>Save file corrupted</color>");
+        // A damaged file fails to load, and its error takes the player to the crash prompt's cloud restore.
+        co_await LoadSave();
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include "game/core/ZTLogger.h"
 #include "game/saves/SaveManager.h"
+#include "game/saves/SavedGame.h"
 
 namespace zt {
+namespace {
+
+Version GameVersion() { return Version::Parse(Application::Version()); }
+
+} // namespace
 
 SaveFileValidation::SaveFileValidation(const SaveManager& saveManager, SaveFile file)
     : _savemanager(saveManager), _file(std::move(file)) {}
@@ -11,9 +17,18 @@ SaveFileValidation::SaveFileValidation(const SaveManager& saveManager, SaveFile 
 ValidationResult SaveFileValidation::Validate(std::optional<Version> version) const {
     if (!_file.Exists()) return {};
     if (!HasVersionData()) return {.IsExist = true};
-    Version fileVersion = GetFileVersion();
+    Version fileVersion;
+    try {
+        fileVersion = GetFileVersion();
+    } catch (const Error& error) {
+        // Would end the start-up as a crash, although it is damage like any other.
+        ZTLogger::LogExceptionWithoutCallbacks(error);
+        return {.IsExist = true};
+    }
+    bool isCurrent = fileVersion >= SaveManager::CurrentSaveFileVersion && fileVersion <= GameVersion();
     return {.IsExist = true,
-            .IsRootStructureValid = IsRootStructureValid(version.value_or(fileVersion)),
+            // Defaults for what a current file lacks would be played as the player's progress.
+            .IsRootStructureValid = IsRootStructureValid(version.value_or(fileVersion)) && (!isCurrent || IsWhole()),
             .IsVersionUpToDate = fileVersion >= SaveManager::CurrentSaveFileVersion,
             .Version = fileVersion};
 }
@@ -39,6 +54,24 @@ bool SaveFileValidation::IsRootStructureValid(Version forVersion) const {
     } catch (const Error&) {
         return false;
     }
+}
+
+bool SaveFileValidation::IsWhole() const {
+    try {
+        SavedGame whole(_file.Open(), /*mustBeWhole=*/true);
+        return true;
+    } catch (const Error& error) {
+        ZTLogger::LogExceptionWithoutCallbacks(Error(ErrorKind::Format, _file.Name() + " is damaged", error));
+        return false;
+    }
+}
+
+bool SaveFileValidation::IsFromNewerGame(const ValidationResult& result) {
+    return result.Version && *result.Version > GameVersion();
+}
+
+bool SaveFileValidation::IsUnplayable(const ValidationResult& result) {
+    return !result.IsExist || !result.Version || (result.IsVersionUpToDate && !result.IsRootStructureValid);
 }
 
 } // namespace zt

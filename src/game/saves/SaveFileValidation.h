@@ -15,17 +15,24 @@ struct ValidationResult {
     std::optional<zt::Version> Version;
 };
 
-// Judges a main save file by its version and its root keys, without reading their values.
+// Judges a main save file by its version and its root keys. One of the current version must also read whole.
 class SaveFileValidation {
 public:
     SaveFileValidation(const SaveManager& saveManager, SaveFile file);
 
-    // Against the mandatory keys of that version, or of the file's own.
+    // Against the mandatory keys of that version, or of the file's own. A version that is no version is none.
     ValidationResult Validate(std::optional<Version> version = {}) const;
     bool HasVersionData() const;
     // Throws if the stored text is no version.
     Version GetFileVersion() const;
     bool IsRootStructureValid(Version forVersion) const;
+    // Every record is there, whole; the reason why not is logged.
+    bool IsWhole() const;
+
+    // Written by a later release than this one, whose layout this one cannot know.
+    static bool IsFromNewerGame(const ValidationResult& result);
+    // Damaged beyond what conversion mends, or missing.
+    static bool IsUnplayable(const ValidationResult& result);
 
 private:
     const SaveManager& _savemanager;

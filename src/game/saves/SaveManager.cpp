@@ -35,6 +35,7 @@ void SaveManager::Awake() {
     Singleton::Awake();
     _lastSaveTask.SetResult(false);
     RegisterMandatoryKeys();
+    RestoreMissingSideFiles();
 }
 
 void SaveManager::Start() { StartRoutine(StartPeriodicCloudSave()); }

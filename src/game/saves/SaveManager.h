@@ -105,10 +105,20 @@ public:
     // Backs the files up as Validate found them. Call it once the load has succeeded.
     void CreateBackups();
     static std::string FileTypeToFileName(SaveFileType fileType, bool isBackup);
+    // Fit to play or to convert, as Validate would judge it in the place of the main file.
+    bool IsSound(const SaveFile& file) const;
+    bool IsBackupSound() const;
+    // Copies the file beside itself under a name that says why, and answers that name; none when there is no file.
+    static std::optional<std::string> KeepAside(SaveFileType type, bool isBackup, std::string_view reason);
+    // Puts the backup, or a sound text, in the place of the main file, and keeps a damaged one aside.
+    void RestoreBackup();
+    void ReplaceMainFile(std::string_view text);
     bool TrySwitchToBackup(SaveFileType saveFileType);
     bool TryDeleteSaveFileType(SaveFileType saveFileType, bool isBackup);
 
     static SaveFile MainFile();
+    // The main file or its backup is there: the terms were accepted, whatever became of the file since.
+    static bool HasBeenPlayed();
     // Under the file lock. Throws if there is no main file.
     std::string GetRawFileString() const;
     // Ends saving for this run, waits for a running save and replaces the main file; the next start reads it.
@@ -150,6 +160,8 @@ private:
     // Puts the saved game in the place of the running one, which comes back if a manager refuses its record.
     Task<LoadResult> Enter(std::shared_ptr<SavedGame> game);
     void RegisterMandatoryKeys();
+    // Before anything writes over them: a side file that is gone comes back from its backup.
+    void RestoreMissingSideFiles();
     // Throws if the main file is missing, empty or cannot be read.
     std::string ReadFileToConvert() const;
 

@@ -35,6 +35,8 @@ bool Succeeds(const std::function<void()>& action) {
 
 SaveFile SaveManager::MainFile() { return FileOf(SaveFileType::MainSave); }
 
+bool SaveManager::HasBeenPlayed() { return MainFile().Exists() || FileOf(SaveFileType::MainSave, true).Exists(); }
+
 std::string SaveManager::FileTypeToFileName(SaveFileType fileType, bool isBackup) {
     switch (fileType) {
     case SaveFileType::MainSave: return isBackup ? BACKUP_SAVE_FILENAME : MAIN_SAVE_FILENAME;
@@ -96,6 +98,42 @@ void SaveManager::CreateBackups() {
     }
 }
 
+bool SaveManager::IsSound(const SaveFile& file) const {
+    ValidationResult result = SaveFileValidation(*this, file).Validate();
+    return result.IsRootStructureValid && !SaveFileValidation::IsFromNewerGame(result);
+}
+
+bool SaveManager::IsBackupSound() const { return IsSound(FileOf(SaveFileType::MainSave, /*isBackup=*/true)); }
+
+std::optional<std::string> SaveManager::KeepAside(SaveFileType type, bool isBackup, std::string_view reason) {
+    std::string name = FileTypeToFileName(type, isBackup);
+    SaveFile file = SaveFile::OnDisk(name);
+    if (!file.Exists()) return {};
+    size_t dot = name.rfind('.');
+    std::string stem = name.substr(0, dot) + "-" + std::string(reason), extension = name.substr(dot);
+    std::string aside = stem + extension;
+    for (int n = 2; SaveFile::OnDisk(aside).Exists(); ++n) aside = Format("{0}-{1}{2}", stem, n, extension);
+    SaveFile::OnDisk(aside).SaveRaw(file.LoadRaw());
+    Log::Info(Format("Kept {0} as {1}", name, aside));
+    return aside;
+}
+
+void SaveManager::RestoreBackup() { ReplaceMainFile(FileOf(SaveFileType::MainSave, /*isBackup=*/true).LoadRaw()); }
+
+void SaveManager::ReplaceMainFile(std::string_view text) {
+    KeepAside(SaveFileType::MainSave, /*isBackup=*/false, "damaged");
+    MainFile().SaveRaw(text);
+}
+
+void SaveManager::RestoreMissingSideFiles() {
+    for (SaveFileType type : {SaveFileType::Items, SaveFileType::Preferences}) {
+        // Otherwise its owner writes a fresh one, which the next backup makes the only copy.
+        if (FileOf(type).Exists() || !ReadIfSound(FileOf(type, /*isBackup=*/true))) continue;
+        if (TrySwitchToBackup(type))
+            Log::Info(FileTypeToFileName(type, false) + " was missing and comes from its backup");
+    }
+}
+
 bool SaveManager::TrySwitchToBackup(SaveFileType saveFileType) {
     // Its owner found the file damaged, although it may parse.
     _startUpContents.erase(saveFileType);
@@ -122,6 +160,7 @@ Task<> SaveManager::RestoreMainFile(std::string text) {
     ForbidSaving();
     co_await _lastSaveTask;
     std::lock_guard lock(*_es3Lock);
+    KeepAside(SaveFileType::MainSave, /*isBackup=*/false, "replaced");
     MainFile().SaveRaw(text);
 }
 

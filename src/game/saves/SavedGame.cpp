@@ -61,11 +61,20 @@ OrderedMap<std::string, StoredValue> SavedGame::Capture(const GameFeatures& game
     return values;
 }
 
-SavedGame::SavedGame(const SaveDocument& document) : _records(std::make_unique<Records>()) {
-    auto read = [&]<class T>(std::string_view key, T& value) { value = document.Get(key).As<T>(); };
-    auto require = [&]<class T>(std::string_view key, std::shared_ptr<T>& record) {
-        record = RequireRecord<T>(document, key);
+SavedGame::SavedGame(const SaveDocument& document, bool mustBeWhole) : _records(std::make_unique<Records>()) {
+    auto read = [&]<class T>(std::string_view key, T& value) {
+        value = mustBeWhole ? document.Get(key).AsWhole<T>() : document.Get(key).As<T>();
     };
+    auto require = [&]<class T>(std::string_view key, std::shared_ptr<T>& record) {
+        record = mustBeWhole ? document.Get(key).AsWhole<std::shared_ptr<T>>() : RequireRecord<T>(document, key);
+    };
+    if (mustBeWhole) {
+        // Read only to be sure that they are whole.
+        DateTime saveTime;
+        std::string version;
+        read(SaveManager::SAVE_TIME, saveTime);
+        read(SaveManager::GAME_VERSION, version);
+    }
     require(SaveManager::GAME_FEATURES, _records->features);
     read(SaveManager::CLAIMED_PRESTIGE_POINTS, _records->prestigePoints);
     read(SaveManager::NOBELS, _records->nobels);

@@ -15,8 +15,9 @@ public:
     // The state of the running game: every root key with its finished value, in the order of writing.
     static OrderedMap<std::string, StoredValue> Capture(const GameFeatures& gameFeatures);
 
-    // Throws if a key is missing or cannot be read.
-    explicit SavedGame(const SaveDocument& document);
+    // Throws if a key is missing or cannot be read. A file of the current version must also be whole: every record
+    // of its own type with all its members, and every balance finite; older ones keep defaults for what they lack.
+    explicit SavedGame(const SaveDocument& document, bool mustBeWhole = false);
     ~SavedGame();
 
     // Gives each manager its record, except the locations, which take several frames to rebuild.

@@ -126,7 +126,8 @@ TEST_F(BootTest, ASaveThatFailsToLoadLeavesTheBackupAlone) {
     StopEngine();
     EXPECT_EQ(Files::Read(PathOf("SaveFile.bak")), backup);
     EXPECT_EQ(MainFile(), damaged);
-    EXPECT_EQ(TakeUncaughtErrors().size(), 1u);
+    // The prompt offers the sound backup, where a crash was all there was.
+    EXPECT_TRUE(TakeUncaughtErrors().empty());
 }
 
 // Consent that is denied, and a consent service that never answers.

@@ -67,20 +67,21 @@ TEST_F(LoadingTest, WithTheClockHeldALoadedGameSavesTheSameDocument) {
     EXPECT_EQ(Json::diff(before, ParseJson(TextOf())).dump(), "[]");
 }
 
-TEST_F(LoadingTest, AMainFileThatFailsToLoadIsReportedAndLeftAloneWithItsBackup) {
-    std::string sound = TextOf();
+TEST_F(LoadingTest, WithoutASoundBackupAMainFileThatFailsToLoadIsReportedAndLeftAlone) {
+    std::string sound = TextOf(), unsoundBackup = sound.substr(0, 100);
     for (std::string text :
          {sound.substr(0, 500), std::string(), std::string(50'000, '['),
           ReplaceAll(sound, "\"Inventions\"", "\"Lost\""), ReplaceAll(sound, "\"0.7.15\"", "\"new\""),
           ReplaceAll(sound, "\"CrankJuiceSavedProperties", "\"Unheard")}) {
         RestoreSoundFiles();
         Files::Replace(PathOf("SaveFile.es3"), text);
+        Files::Replace(PathOf("SaveFile.bak"), unsoundBackup);
         EXPECT_FALSE(BootThroughPrompts());
         EXPECT_TRUE(Shows("Restore cloud save")) << text.substr(0, 80);
         Away(600);
         StopEngine();
         EXPECT_EQ(TextOf(), text);
-        EXPECT_EQ(TextOf("SaveFile.bak"), _soundFiles["SaveFile.bak"]);
+        EXPECT_EQ(TextOf("SaveFile.bak"), unsoundBackup);
         TakeUncaughtErrors();
     }
 }
@@ -95,11 +96,14 @@ TEST_F(LoadingTest, ARandomlyDamagedMainFileLoadsOrIsReported) {
         bool hasCrashed = ServicesBootstrapper::HasCrashed();
         EXPECT_TRUE(hasCrashed ? Shows("Restore cloud save") : hasLoaded) << text;
         StopEngine();
-        // Either the file is as it was, or the game got going with it and the good backup is no longer needed.
-        if (!hasLoaded) {
+        // The damaged file is as it was, here or kept aside while the backup plays; or it was whole enough to play.
+        bool isRestored = Files::Exists(PathOf("SaveFile-damaged.es3"));
+        if (isRestored) {
+            EXPECT_EQ(TextOf("SaveFile-damaged.es3"), text);
+        } else if (!hasLoaded) {
             EXPECT_EQ(TextOf(), text);
-            EXPECT_EQ(TextOf("SaveFile.bak"), _soundFiles["SaveFile.bak"]) << text;
         }
+        if (isRestored || !hasLoaded) EXPECT_EQ(TextOf("SaveFile.bak"), _soundFiles["SaveFile.bak"]) << text;
         for (const Error& error : TakeUncaughtErrors()) EXPECT_FALSE(hasLoaded) << error.ToString() << "\n" << text;
     }
 }

@@ -52,7 +52,8 @@ TEST_F(SaveFilesTest, AFileIsJudgedByItsOwnVersionsKeys) {
                       {"0.6.40", "Nobels", true, false},
                       {"0.7", "", true, false},
                       {"0.7.10", "", true, false},
-                      {"0.7.15", "", true, true},
+                      // Its records are numbers, so it is not whole, which only the current version must be.
+                      {"0.7.15", "", false, true},
                       {"1.0", "", true, true}}) {
         PutMainFile(test.version, test.missingKey);
         ValidationResult result = _saves->Validate();
@@ -63,13 +64,13 @@ TEST_F(SaveFilesTest, AFileIsJudgedByItsOwnVersionsKeys) {
 }
 
 TEST_F(SaveFilesTest, ADamagedFileExistsButHasNoVersion) {
-    for (const char* text : {"", "{\"GameVersion\":", "{}"}) {
+    for (const char* text :
+         {"", "{\"GameVersion\":", "{}", "{\"GameVersion\":{\"__type\":\"string\",\"value\":\"seven\"}}",
+          "{\"GameVersion\":{\"__type\":\"string\",\"value\":null}}"}) {
         Put("SaveFile.es3", text);
         ValidationResult result = _saves->Validate();
         EXPECT_TRUE(result.IsExist && !result.IsRootStructureValid && !result.Version) << text;
     }
-    PutMainFile("seven", "");
-    EXPECT_THROW(_saves->Validate(), Error);
 }
 
 TEST_F(SaveFilesTest, BackupsHoldTheSoundFilesOfTheStartUp) {

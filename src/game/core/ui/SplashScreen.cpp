@@ -55,7 +55,7 @@ void SplashScreen::Start() {
         });
 
     auto checkPrivacy = [this] { StartRoutine(StartPrivacyCheckProcess()); };
-    SaveManager::MainFile().Exists() ? checkPrivacy() : _termsAndPrivacyPopup->OpenMenuThen(checkPrivacy);
+    SaveManager::HasBeenPlayed() ? checkPrivacy() : _termsAndPrivacyPopup->OpenMenuThen(checkPrivacy);
 }
 
 void SplashScreen::PulseLoadingLabel() {
