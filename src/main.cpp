@@ -29,7 +29,12 @@ int main(int argc, char** argv) {
     CLI::App arguments("Zentara: crank a power plant, and light up a growing town.", "zentara");
     arguments.set_version_flag("--version", "Zentara " + zt::Application::Version());
     arguments.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->capture_default_str();
+    std::string renderer;
+    arguments
+        .add_option("--renderer", renderer, "Draw with the graphics card or the processor, or let the machine decide")
+        ->check(CLI::IsMember({"gpu", "software", "auto"}));
     CLI11_PARSE(arguments, argc, argv);
+    if (!renderer.empty()) options.renderer = zt::ParseRendererChoice(renderer);
 
     try {
         zt::Object console;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game in a real window: clicks through the first run with the mouse, resizes, cranks, minimises, and closes
-# the window.
+# the window. It checks the drawing path that the game takes with and without being asked, and the window's icon.
 # Usage: xvfb-run tests/window.sh ZENTARA ZENTARA-PLAY
 set -euo pipefail
 data=$(mktemp -d)
@@ -47,6 +47,16 @@ ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data" &
 game=$!
 
 retry answer_questions
+# Xvfb has no graphics card, so the game draws with the processor and loads no GL at all.
+uses_gl() { grep -qE 'libGL|_dri\.so|libgallium' "/proc/$1/maps"; }
+if uses_gl $game; then
+    echo "Without a graphics card, the game still loaded GL" >&2
+    exit 1
+fi
+if ! xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 128, 128,'; then
+    echo "The window has no icon" >&2
+    exit 1
+fi
 if "$1" --data-dir "$data"; then
     echo "A second game started on the same folder" >&2
     exit 1
@@ -71,3 +81,15 @@ sleep 1
 wmctrl -i -c "$window"
 wait $game
 grep -q GameVersion "$data/SaveFile.es3"
+
+# Asked for, the graphics card's path is taken even on a software GL.
+ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 "$1" --data-dir "$data/gpu" --renderer gpu &
+game=$!
+opened() { window=$(xdotool search --onlyvisible --pid $game --name '^Zentara$' 2>/dev/null); }
+retry opened
+if ! uses_gl $game; then
+    echo "With --renderer gpu, the game did not draw with GL" >&2
+    exit 1
+fi
+wmctrl -i -c "$window"
+wait $game

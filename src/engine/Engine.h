@@ -8,6 +8,7 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/Random.h"
+#include "engine/render/DrawingPath.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace zt {
@@ -19,6 +20,8 @@ struct EngineOptions {
     // Searched before the game's own assets folder; for fixtures. A relative path starts beside that folder.
     std::vector<std::string> extraAssetFolders;
     bool headless = true;
+    // Forces the window's drawing path; otherwise the setting, then the machine, decides.
+    std::optional<RendererChoice> renderer;
     // Mixes the sound into memory, for tests to hear (see AudioDevice).
     bool recordSound = false;
     uint64_t seed = 1;

@@ -13,11 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The nearest assets folder above the program, whatever the working directory is.
+// The nearest assets folder above the program, whatever the working directory is: beside it in a build, or in the
+// data folder of the prefix that it is installed in.
 fs::path GameAssetFolder() {
     fs::path program = fs::canonical("/proc/self/exe");
     for (fs::path folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
-        if (fs::is_directory(folder / "assets")) return folder / "assets";
+        for (const fs::path& assets : {folder / "assets", folder / ZENTARA_INSTALLED_ASSETS}) {
+            if (fs::is_directory(assets)) return assets;
+        }
     }
     throw Error(ErrorKind::Content, "There is no assets folder above " + program.string());
 }

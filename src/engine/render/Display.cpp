@@ -5,14 +5,22 @@
 #include <fmt/core.h>
 
 #include "base/Error.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/DrawingPath.h"
+#include "engine/render/GlProbe.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/render/raster/GpuTarget.h"
 #include "engine/render/raster/SoftwareTarget.h"
+#include "engine/storage/Preferences.h"
 
 namespace zt {
 namespace {
 
 // Leaves room for the title bar.
 constexpr int DESKTOP_MARGIN = 48;
+// "auto", "software" or "gpu"; the command line's --renderer wins over it.
+constexpr char RENDERER_SETTING[] = "display.renderer";
 
 Display* current = nullptr;
 
@@ -35,6 +43,17 @@ SDL_Window* OpenWindow(int width, int height) {
     return window;
 }
 
+RendererChoice WantedRenderer() {
+    if (auto asked = Engine::Current().Options().renderer) return *asked;
+    std::string setting = Preferences::GetString(RENDERER_SETTING, "auto");
+    if (auto choice = ParseRendererChoice(setting)) return *choice;
+    Log::Warning(fmt::format("The setting {} is \"{}\", not auto, software or gpu", RENDERER_SETTING, setting));
+    return RendererChoice::Auto;
+}
+
+// Without this, SDL would show our blitter's frames through GL, which costs as much as drawing with a software GL.
+void KeepFramebufferOffGl() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 Affine ScreenToWindowMap(Vec2 windowSize) { return RenderTarget::ScreenToPixels(RenderTarget::Letterbox(windowSize)); }
 
 } // namespace
@@ -44,9 +63,19 @@ Display::Display(Mode mode, int width, int height)
     if (mode == Mode::Headless) {
         _target = std::make_unique<SoftwareTarget>(width, height);
     } else {
+        // Asked before the window opens, which a GL renderer would make anew.
+        PathDecision decision = ChooseDrawingPath(WantedRenderer(), AskGlRenderer);
+        Log::Info(decision.reason);
         _window = OpenWindow(width, height);
-        _target = GpuTarget::TryCreate(_window);
-        if (!_target) _target = std::make_unique<SoftwareTarget>(_window);
+        if (decision.path == DrawingPath::Gpu) {
+            _target = GpuTarget::TryCreate(_window);
+            if (!_target) Log::Warning("There is no accelerated renderer, so the processor draws");
+        }
+        if (!_target) {
+            KeepFramebufferOffGl();
+            _target = std::make_unique<SoftwareTarget>(_window);
+        }
+        WindowIcon::Show(_window);
     }
     current = this;
 }
