@@ -21,7 +21,6 @@
 #include "game/saves/ConversionResult.h"
 #include "game/saves/SaveFileValidation.h"
 #include "game/saves/SaveManager.h"
-#include "game/shop/AdmobService.h"
 #include "game/shop/PurchasedItemsManager.h"
 #include "game/shop/ShopManager.h"
 
@@ -74,8 +73,6 @@ Task<> ServicesBootstrapper::StartGameCoroutine(std::function<void(const Error&)
     Log::Info("After loadGameplaySceneOp");
     Log::Info(Format("<color=green>[BootStrapper]</color> exist={0} | structure={1} | version={2}", validation.IsExist,
                      validation.IsRootStructureValid, validation.IsVersionUpToDate));
-    // The Mayor asks for his advert only once, as his location loads.
-    co_await AdmobService::Instance()->WaitUntilReady();
     co_await StartOrLoadGame(validation);
 
     if (_loadResult.IsSuccessful) {

@@ -6,22 +6,17 @@ namespace zt {
 
 void AdmobService::Describe(Fields& fields) {
     FIELDS(MAYOR_AD_ID, IDLE_AD_ID, PRESTIGE_AD_ID, TEST_REWARDED_AD_ID, TRIVIA_TRY_AGAIN_AD_ID, NOBELS_DISCOUNT_AD_ID,
-           FACTORY_SPAWN_RESET_AD_ID, _testDeviceIds, _readyTimeoutSeconds);
+           FACTORY_SPAWN_RESET_AD_ID, _testDeviceIds);
 }
 
 void AdmobService::Initialize() {
     Log::Info("Initializing the advert network");
-    _isStarted = true;
     IAdverts& network = Platform::Get().Adverts();
     network.SetTestDeviceIds(_testDeviceIds);
     network.Initialize(this, [this](const std::string& status) {
         _isInitialized = true;
         Log::Info("Initialization Status: " + status);
     });
-}
-
-Task<> AdmobService::WaitUntilReady() {
-    if (_isStarted) co_await Until([this] { return _isInitialized; }, _readyTimeoutSeconds);
 }
 
 void AdmobService::LoadRewardedAd(AdPlacement adPlacement, const Object* owner, AdLoadReply callback) {

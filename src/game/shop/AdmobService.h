@@ -12,8 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Initialize();
-    // Ends at once if the network was never started, and gives up on one that stays silent.
-    Task<> WaitUntilReady();
+    bool IsInitialized() const { return _isInitialized; }
     // Never answers while the network is not initialized. The advert is the caller's to show and destroy.
     void LoadRewardedAd(AdPlacement adPlacement, const Object* owner, AdLoadReply callback);
     std::string GetAdIdByAdPlacement(AdPlacement adPlacement) const;
@@ -27,8 +26,6 @@ private:
     std::string NOBELS_DISCOUNT_AD_ID;
     std::string FACTORY_SPAWN_RESET_AD_ID;
     std::vector<std::string> _testDeviceIds;
-    float _readyTimeoutSeconds = 15;
-    bool _isStarted = false;
     bool _isInitialized = false;
 };
 

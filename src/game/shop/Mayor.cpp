@@ -63,6 +63,7 @@ void Mayor::StartPolling() {
 Task<> Mayor::Poll() {
     while (true) {
         co_await Seconds(m_pollingFrequency);
+        if (_isAdAwaitingNetwork && AdmobService::Instance()->IsInitialized() && !SkipsAds()) LoadAd();
         // His location lets go of its plant a moment before his scene is gone.
         if (_location->IsBound()) Evaluate();
     }
@@ -147,6 +148,8 @@ void Mayor::ReceiveReward() {
 
 void Mayor::LoadAd() {
     DestroyAd();
+    // The network drops a request made before it is ready, and he would never come again in this visit.
+    _isAdAwaitingNetwork = !AdmobService::Instance()->IsInitialized();
     AdmobService::Instance()->LoadRewardedAd(AdPlacement::Mayor, this, std::bind_front(&Mayor::AdLoadCallback, this));
 }
 

@@ -58,6 +58,7 @@ private:
     DateTime m_lastMayorDecision;
     CharacterTypes m_characterType = CharacterTypes::Mayor;
     RewardedAdPtr _ad;
+    bool _isAdAwaitingNetwork = false;
     BigDouble _potentialRevenue;
     bool _rewardReceivedThisAppearance = false;
     Ref<Location> _location;

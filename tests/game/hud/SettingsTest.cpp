@@ -1,4 +1,5 @@
 #include "engine/storage/Desktop.h"
+#include "engine/ui/Raycast.h"
 #include "game/core/ui/MainCanvas.h"
 #include "game/core/ui/MessagePromptPopup.h"
 #include "game/core/ui/UIManager.h"
@@ -132,21 +133,30 @@ TEST_F(SettingsTest, TheBetaToolsAppearForFlaggedAccountsAndIgnoreWhatIsNoAmount
     EXPECT_EQ(GameManager::Instance()->Nobels.Value(), 12);
 }
 
-TEST_F(SettingsTest, ARatingThatCannotBeSentMayBeSentAgain) {
+// A cloud that refuses the rating, and one that never answers until the time-out.
+class UnsentRatingTest : public SettingsTest, public testing::WithParamInterface<ServiceBehavior> {};
+
+TEST_P(UnsentRatingTest, ThanksThePlayerAndClosesAsIfItHadBeenSent) {
     Ref<UIMenu> form = UIManager::Instance()->GetMenuByType(MenuType::GameRatingMenu);
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
     Find<ZTRatingSlider>("GameRatingMenu/Stars")->Set(3.2f, true);
     Find<TextInput>("GameRatingMenu/Email")->SetText("a@example.org");
-    Platform::Get().SetBehavior("cloud", ServiceBehavior::Refuse);
+    Platform::Get().SetBehavior("cloud", GetParam());
     Click("GameRatingMenu/Submit");
-    ASSERT_TRUE(RunUntil([] { return Find<Button>("GameRatingMenu/Submit")->IsInteractable(); }));
-    EXPECT_TRUE(form->IsOpen());
-
     // 3.2 is four stars, which is not low: the form closes in spite of the address.
-    Platform::Get().SetBehavior("cloud", ServiceBehavior::Succeed);
-    Click("GameRatingMenu/Submit");
-    EXPECT_TRUE(RunUntil([&] { return !form->IsOpen(); }));
+    ASSERT_TRUE(RunUntil([&] { return !form->IsOpen(); }, 15));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return AnyOf(VisibleLabels(), [](const VisibleLabel& label) {
+                return Contains(label.text, "Thank you for your feedback.");
+            });
+        },
+        2));
     EXPECT_FALSE(Find<Button>("GameRatingMenu/Submit")->IsInteractable());
+    EXPECT_EQ(Platform::Get().Line("cloud").Count("WritePlayerEvent", "game_rating"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnsentRatingTest, testing::Values(ServiceBehavior::Refuse, ServiceBehavior::Silent));
 
 TEST_F(SettingsTest, OneStoreReviewRunsAtATime) {
     auto requests = [] { return Platform::Get().Line("review").Count("RequestReviewFlow"); };

@@ -158,8 +158,9 @@ TEST_F(ConversionTest, PurchasesAreNotedSkinsBecomeItemsAndChristmasIsReset) {
     auto grants = PurchasedItemsManager::Instance()->GetSavedProperties().ItemGrantByItemID;
     auto uid = [](const char* text) { return ElementsAre(testing::Field(&PurchaseGrantData::UID, text)); };
     EXPECT_THAT(grants.GetOr("desert_tower_premium_1"), uid("0-7-00-Desert-Conversion"));
-    EXPECT_THAT(grants.GetOr("supporter_pack_1"), uid("granted-before"));
-    EXPECT_FALSE(grants.contains("costa_di_voltaggio_premium_1"));
+    // What the old items file held is replaced.
+    EXPECT_THAT(grants.GetOr("supporter_pack_1"), uid("0-7-00-Supporter-Conversion"));
+    EXPECT_EQ(grants.size(), 2u);
 
     Json items = Stored("InventoryManager")["InventoryItems"];
     auto countOf = [&](const char* prototype) {

@@ -1,3 +1,5 @@
+#include "game/core/GameFeatures.h"
+#include "game/economy/GameManager.h"
 #include "game/shop/AdmobService.h"
 #include "game/shop/AdsManager.h"
 #include "game/shop/IAPManager.h"
@@ -104,11 +106,19 @@ TEST_F(AdsManagerTest, LoadsOnlyWhatItLacksForItsOwnPlacements) {
               "No Ad Id for the requested AdPlacement Undefined");
 }
 
-TEST_F(AdsManagerTest, TheBootWaitsForALateNetworkSoThatTheMayorGetsHisAdvert) {
+TEST_F(AdsManagerTest, TheBootDoesNotWaitForALateNetworkAndTheMayorAsksAgainOnceItIsReady) {
     _adverts = ServiceBehavior::Late;
     Restart();
+    EXPECT_LT(Time::UnscaledElapsed(), 5);
+    ASSERT_FALSE(AdmobService::Instance()->IsInitialized());
+    ServiceLine& network = Platform::Get().Line("adverts");
     std::string unit = AdmobService::Instance()->GetAdIdByAdPlacement(AdPlacement::Mayor);
-    EXPECT_EQ(Platform::Get().Line("adverts").Count("LoadRewardedAd", unit), 1);
+    EXPECT_EQ(network.Count("LoadRewardedAd", unit), 0);
+
+    GameManager::Instance()->GameFeatures->UnlockMayor();
+    RunSeconds(network.LateSeconds + 11);
+    EXPECT_TRUE(AdmobService::Instance()->IsInitialized());
+    EXPECT_EQ(network.Count("LoadRewardedAd", unit), 1);
 }
 
 class AdsWithoutConsentTest : public AdsManagerTest {

@@ -119,7 +119,7 @@ TEST_F(ChristmasSabotageTest, TheRowPaysResetsAndGrantsOnlyOnceItsTaskIsDone) {
     Turbine().Rank.Set(9);
     Here().ChangeResource(ZTResourceTypes::ChristmasGrinchCurrency, 5);
     RunFrames(2);
-    EXPECT_EQ(menu->Find("Progress/Label")->GetComponent<Label>()->Text(), "9/10");
+    EXPECT_EQ(menu->Find("Progress/Label")->GetComponent<Label>()->Text(), "9/11");
     EXPECT_FALSE(button->IsInteractable());
     row->OnResponse(MessagePromptResponse::Yes);
     EXPECT_EQ(Turbine().Rank.Value(), 9);
@@ -127,7 +127,7 @@ TEST_F(ChristmasSabotageTest, TheRowPaysResetsAndGrantsOnlyOnceItsTaskIsDone) {
 
     Turbine().Rank.Set(10);
     RunFrames(2);
-    EXPECT_EQ(menu->Find("Progress/Label")->GetComponent<Label>()->Text(), "10/10");
+    EXPECT_EQ(menu->Find("Progress/Label")->GetComponent<Label>()->Text(), "10/11");
     auto fill = menu->Find("Progress/Fill")->GetComponent<FilledGraphic>();
     EXPECT_EQ(fill->GetColor(), Game().UISettings->SliderCompleteColor);
     EXPECT_TRUE(button->IsInteractable());

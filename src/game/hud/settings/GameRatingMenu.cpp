@@ -21,12 +21,11 @@ Task<> GameRatingMenu::OnSubmitClick() {
     std::string email = _emailField->Text();
     PlayFabEventParameters answers{
         {{"Rating", int64_t{rating}}, {"Description", _textField->Text()}, {"Email", email}}};
+    // The player is thanked whatever the service answered, and a refusal or time-out is no crash.
     try {
         co_await CloudManager::Instance()->SendEvent("game_rating", std::move(answers));
     } catch (...) {
         ZTLogger::LogExceptionWithoutCallbacks(Error::Current());
-        _submitButton->SetInteractable(true);
-        co_return;
     }
 
     if (rating < LOWEST_GOOD_RATING && !email.empty()) {

@@ -33,11 +33,12 @@ void AddItems(InventoryManagerSavedProperties& inventory, const std::string& pro
 bool RecordGrantsOfOwnedProducts() {
     // The live record, which is already loaded and would write over any change to the file.
     PurchasedItemsSavedProperties& record = PurchasedItemsManager::Instance()->GetSavedProperties();
-    bool isChanged = false;
+    bool isChanged = !record.ItemGrantByItemID.empty();
+    record.ItemGrantByItemID = {};
     for (const auto& [product, uid] : GRANT_UID_BY_PRODUCT) {
-        if (!record.Items.contains(product) || !record.ItemGrantByItemID[product].empty()) continue;
-        record.ItemGrantByItemID[product].push_back(
-            {.UID = uid, .ItemID = product, .DateTime = Time::Now(), .AppVersion = "0.6.00"});
+        if (!record.Items.contains(product)) continue;
+        record.ItemGrantByItemID[product] = {
+            {.UID = uid, .ItemID = product, .DateTime = Time::Now(), .AppVersion = "0.6.00"}};
         isChanged = true;
     }
     return isChanged;

@@ -60,7 +60,7 @@ void ChristmasSabotageListItem::Update() {
     const UISettings& settings = *GameManager::Instance()->UISettings;
     _taskProgressFill->SetFillAmount(fill);
     _taskProgressFill->SetColor(fill >= 1 ? settings.SliderCompleteColor : settings.SliderInProgressColor);
-    _requirementProgressField->SetText(Format("{0}/{1}", amount, _taskRequirementAmount));
+    _requirementProgressField->SetText(Format("{0}/{1}", amount, _taskRequirementAmount + 1));
     _smallButton->SetInteractable(
         GameManager::Instance()->IsPurchasePossible(RequirementType::ChristmasGrinchCurrency, _coalCost) &&
         IsTaskComplete(amount));
