@@ -71,6 +71,12 @@ void EventBase::Unsubscribe(const Object* owner) const {
     if (_listeners && owner) _listeners->RemoveIf([&](auto& entry) { return entry.owner == owner->GetLifetime(); });
 }
 
+void EventBase::UnsubscribeFirst(const Object* owner) const {
+    if (!_listeners || !owner) return;
+    bool found = false;
+    _listeners->RemoveIf([&](auto& entry) { return !found && (found = entry.owner == owner->GetLifetime()); });
+}
+
 void EventBase::Unsubscribe(SubscriptionId id) const {
     if (_listeners) _listeners->RemoveIf([&](auto& entry) { return entry.id == id; });
 }

@@ -26,6 +26,8 @@ public:
 
     // Ends every subscription of that owner.
     void Unsubscribe(const Object* owner) const;
+    // Ends the oldest subscription of that owner that still runs.
+    void UnsubscribeFirst(const Object* owner) const;
     void Unsubscribe(SubscriptionId id) const;
     void Clear();
     bool HasSubscribers() const;

@@ -48,6 +48,7 @@ void ConsumerManager::SetConsumerRewards() {
         }
     }
 
+    // The keys that went too: their listeners would otherwise keep a boost whose buildings are gone.
     OrderedSet<BoostAttribute> attributes = KeysOfBoth(byAttribute, _consumerBoostsByAttribute);
     OrderedSet<ZTResourceTypes> resources = KeysOfBoth(byResource, _consumerBoostsByResource);
     _consumerBoostsByAttribute = std::move(byAttribute);

@@ -117,7 +117,7 @@ void InventionsManager::Load(const std::vector<std::shared_ptr<IUpgrade>>& upgra
         }
     }
 
-    // A cloud load replaces a running game, whose own claims must go.
+    // A cloud load or a reset replaces the running game: claims that the loaded list lacks would otherwise outlive it.
     for (const auto& [uid, upgrade] : _upgradesByUID) {
         if (loaded.contains(uid)) continue;
         if (auto* node = dynamic_cast<TreeClaimeable*>(upgrade.get())) {

@@ -37,6 +37,8 @@ void InventionsManager::ClaimUpgrade(ILocalUpgrade* upgrade, LocationAsset* loca
     Analytics::LogInventonClaimed(upgrade->Name());
     AudioManager::Instance()->PlayAudioClipByUpgrade(upgrade);
     NotifySubscribers(upgrade, UpgradeSubscriptionEvent::Claim);
+    // A first claim of several levels is still a creation: as an upgrade, the fortification registry would never list
+    // it.
     UpgradeClaimed.Raise(
         {upgrade, location, level, wasClaimed ? FortifiableChangedType::Upgraded : FortifiableChangedType::Created});
 }
@@ -142,7 +144,8 @@ void InventionsManager::NotifyShowMe(IUpgrade* upgrade) {
 void InventionsManager::NotifySubscribers(IUpgrade* upgrade, UpgradeSubscriptionEvent event) {
     Subscribers& subscribers = SubscribersOf(event);
     PlantUpgrades feature = upgrade->PlantUpgradeType();
-    // Muscles and turbines cache their boosted values. A reward-tree node announces its own when it is granted.
+    // Muscles and turbines cache their boosted values, which would miss a claimed invention until the next change of
+    // location. A reward-tree node announces its own when it is granted.
     bool changesBoosts = event == UpgradeSubscriptionEvent::Claim && !dynamic_cast<TreeMilestone*>(upgrade);
     if (changesBoosts && LocationsManager::Instance()->ActiveLocation) AnnounceBoosts(*upgrade);
 

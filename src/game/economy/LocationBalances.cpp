@@ -61,6 +61,7 @@ void Location::ChangeResource(ZTResourceTypes type, BigDouble amount) {
         Ref<ZTResource> definition = ZTResourcesManager::Instance()->GetZTResourceByType(type);
         if (definition->IsWholeNumberCurrency)
             amount = amount > 0 ? BigDouble::Ceiling(amount) : BigDouble::Floor(amount);
+        // Claimed points are spent from the global balance: put in the location's, they would never reach the player.
         if (type == ZTResourceTypes::ClaimedPrestige) {
             game->IncreaseClaimedPrestigePoints(amount);
         } else {

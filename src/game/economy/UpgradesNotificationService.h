@@ -18,14 +18,12 @@ public:
     SubscriptionId SubscribeToResourceBoost(ZTResourceTypes resource, Owner* owner, Listener listener) {
         return _subscribersByBoostResource[resource].Subscribe(owner, listener);
     }
-    // The subscriber is an owner, or one subscription's id.
-    template <class Subscriber>
-    void UnsubscribeFromBoostAttribute(BoostAttribute attribute, Subscriber subscriber) {
-        _subscribersByBoostAttribute[attribute].Unsubscribe(subscriber);
+    // Ends the owner's oldest subscription to that attribute or resource, so one that subscribed twice still hears.
+    void UnsubscribeFromBoostAttribute(BoostAttribute attribute, const Object* owner) {
+        _subscribersByBoostAttribute[attribute].UnsubscribeFirst(owner);
     }
-    template <class Subscriber>
-    void UnsubscribeFromBoostAttribute(ZTResourceTypes resource, Subscriber subscriber) {
-        _subscribersByBoostResource[resource].Unsubscribe(subscriber);
+    void UnsubscribeFromBoostAttribute(ZTResourceTypes resource, const Object* owner) {
+        _subscribersByBoostResource[resource].UnsubscribeFirst(owner);
     }
 
     void NotifyBoostAttributeChanged(BoostAttribute attribute);

@@ -25,6 +25,7 @@ struct ResourceCollectorManager::Effect {
 
 namespace {
 
+// A burst of many thousands of icons would stall the frames that it plays in.
 constexpr int MAX_BURST = 200;
 
 std::optional<RewardType> SoundOf(RewardType type, bool playSound) {

@@ -21,6 +21,7 @@ void AutoVialCollector::Initialize(Location* location, Lab* lab) {
     m_isUnlocked.Changed.Subscribe(this, [this](bool unlocked) { m_animator->SetBool("IsActive", unlocked); });
     SetLiquidLevel(m_bottleLiquid->material, 0);
 
+    // Grease unlocks it when claimed, so at start-up too: a reload would otherwise stop a collector that ran.
     Ref<InventionsManager> inventions = InventionsManager::Instance();
     for (PlantUpgrades upgrade : {PlantUpgrades::AutoVialCollector, PlantUpgrades::AutoVialCollectorGrease}) {
         if (inventions->IsPlantUpgradeActive(upgrade, UpgradeScope::Either, location->LocationAsset))

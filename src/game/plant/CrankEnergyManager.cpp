@@ -176,6 +176,8 @@ bool CrankEnergyManager::Load(const IFuelSavedProperties* loadedProperties) {
     return true;
 }
 
+// Every listed seat stays: seats leave the list when they are destroyed, so dropping the others would take muscles
+// that still drink out of the run-out estimate.
 void CrankEnergyManager::PrestigeReset(bool isHardReset) {
     SetBottles(0);
     for (const Ref<MuscleArea>& seat : m_activeMuscles) {

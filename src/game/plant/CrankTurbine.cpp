@@ -157,7 +157,7 @@ void CrankTurbine::Spin(float deltaTime) {
         m_assignedMuscle->ChangeCurrentEndurance(-deltaTime);
     } else {
         approach(0, _timeToZero);
-        // The smoothing alone would never come to rest.
+        // The smoothing alone stalls just above zero in floats, and the crank would never show its rest.
         if (m_crankSpeed * RADIANS_TO_RPM <= MINIMUM_CRANK_SPIN_RPM) m_crankSpeed = 0;
     }
 

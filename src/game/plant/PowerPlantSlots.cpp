@@ -79,6 +79,7 @@ void PowerPlant::CreateSavedSlots(TurbineRecords records, std::vector<int> locke
     }
 
     int slotCount = static_cast<int>(records.size() + lockedSlots.size());
+    // Placed by count, a turbine bought below a locked slot would move up into that slot's place and price on a reload.
     bool keepsPlaces = AreValidLockedSlots(lockedSlots, slotCount);
     auto record = records.begin();
     for (int index = 0; index < slotCount; ++index) {
@@ -144,6 +145,7 @@ void PowerPlant::OnFloorExtensionClaimed(IUpgrade* upgrade) {
     }
 }
 
+// One slot for each level gained: with one for a rise of several, the others would be lost at the next reload.
 Task<> PowerPlant::GrowShortly() {
     co_await Seconds(0.01);
     CreateLockedTurbines(MaxTurbines.Value() - BuiltSlots());

@@ -19,6 +19,7 @@ std::string FortificationOpportunity::GetFortifiedTierString() const {
 bool FortificationOpportunity::IsPossible() const {
     FortificationCostItem next = GetFortificationCost();
     if (next.CostType == RequirementType::NA) return false;
+    // A tier guarantees a level: bought above the invention's own, it would hand over unbought levels at a prestige.
     if (Ref<Invention> invention = AssociatedFortifiable.As<Invention>();
         invention && !invention->IsFortificationPossible(_location))
         return false;

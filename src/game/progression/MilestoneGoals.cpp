@@ -6,8 +6,6 @@
 #include "game/city/ConsumerType.h"
 #include "game/city/TownMap.h"
 #include "game/core/ZTLogger.h"
-#include "game/core/config/UISettings.h"
-#include "game/core/ui/UIManager.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/Invention.h"
 #include "game/economy/InventionsManager.h"
@@ -142,9 +140,7 @@ std::string MilestoneGoals::Text(const MilestonePrototype& milestone, bool inclu
         return Format("{0} Reach earning rate of {1}/s", TMPTags::MONEY, milestone.BigDoubleGoal);
     case MilestoneGoalType::ResearchRate:
         return Format("{0} Reach research rate of {1}/s", TMPTags::RESEARCH, milestone.BigDoubleGoal);
-    case MilestoneGoalType::ConsumersBuilt:
-        return Format("Build {0} {1}", goal,
-                      UIManager::Instance()->GetUISettings()->GetConsumerTypeName(milestone.ConsumerType, goal));
+    case MilestoneGoalType::ConsumersBuilt: return Format("Build {0} {1}", goal, EnumName(milestone.ConsumerType));
     case MilestoneGoalType::ScientistsHired: return Format("Hire {0} permanent scientists", goal);
     case MilestoneGoalType::ResetCount:
         return goal == 1 ? "Prestige reset for the first time" : Format("Prestige reset {0} times", goal);

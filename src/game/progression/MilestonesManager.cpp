@@ -128,6 +128,7 @@ void MilestonesManager::ClaimMilestone(MilestonePrototype* milestone) {
     _savedProperties->CompletedMilestones.Add(milestone->UID);
     RemoveFirst(_pendingMilestones, milestone);
     Analytics::LogEvent("milestone_claimed", "id", milestone->AssetId());
+    // Always told: the claimed milestone has left the list, and its views would otherwise go on showing it.
     FillPendingMilestonesList(true);
 }
 
@@ -201,6 +202,7 @@ void MilestonesManager::OnActiveLocationChanged(Location* location) {
                                                             location->LocationAsset)) {
         FillPendingMilestonesList(true);
     } else {
+        // Told of the empty list too, or the views would go on showing the last location's milestones.
         PendingMilestonesChanged.Raise(_pendingMilestones);
     }
 

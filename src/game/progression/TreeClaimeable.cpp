@@ -33,6 +33,7 @@ void TreeClaimeable::Describe(Fields& fields) {
 void TreeClaimeable::Load(const IUpgrade& upgradeToLoad) {
     const auto* node = dynamic_cast<const TreeClaimeable*>(&upgradeToLoad);
     if (!node) throw Error(INVALID_CAST, "upgradeToLoad must be of type TreeClaimeable");
+    // Below unclaimed, the next claims would be paid for and give nothing.
     _level = std::max(node->_level, -1);
 }
 

@@ -37,6 +37,7 @@ public:
     virtual int Level() const { return _level; }
     virtual bool IsClaimed() const { return _level >= 0; }
     virtual bool HasMaxLevel() const { return _prototype->HasMaxLevel; }
+    // At or beyond: a level saved under a higher maximum would otherwise be claimable again.
     virtual bool IsMaxLevel() const { return HasMaxLevel() && _level >= _prototype->MaxLevel; }
     // -1 when unbounded.
     virtual int GetMaxLevel() const { return HasMaxLevel() ? _prototype->MaxLevel : -1; }

@@ -54,6 +54,7 @@ void TriviaManager::SetQuestionsDictionaries() {
 void TriviaManager::Load(const std::shared_ptr<TriviaSavedProperties>& savedProperties) {
     if (!savedProperties) return;
     *_savedProperties = *savedProperties;
+    // Every known question leaves its pool, also after an unknown one: stopping there would ask answered ones again.
     SetQuestionsDictionaries();
     for (const std::string& uid : _savedProperties->CompletedQuestions) {
         if (_questionsByUID.contains(uid)) continue;

@@ -176,6 +176,7 @@ void SaveManager::OnApplicationQuit() { SaveBeforeLeaving(); }
 void SaveManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
         m_hasLostFocusBefore = true;
+        // A suspended game may be killed, losing the play since the last save, or else be paid that play again as idle.
         SaveBeforeLeaving();
     } else if (m_hasLostFocusBefore && !_isSavingForbidden && !_isLoading) {
         ApplyProgressOfAbsence();

@@ -68,6 +68,7 @@ void ResetChristmasInPlay(const LocationAsset& christmas) {
     ScientistManager::Instance()->PrestigeReset(CHRISTMAS_LOCATION, christmas.PrestigeSettings);
     MilestonesManager::Instance()->ResetLocationMilestones(&christmas, christmas.PrestigeSettings);
 
+    // From the record in play: the saved one would undo the trivia answered since the last save.
     auto trivia = std::make_shared<TriviaSavedProperties>(*TriviaManager::Instance()->GetSavedProperties());
     ForgetChristmasQuestions(*trivia);
     TriviaManager::Instance()->Load(trivia);

@@ -40,6 +40,7 @@ std::vector<SaveAttemptResult> SaveWorker::Write(const OrderedMap<std::string, S
     for (const auto& [key, value] : snapshot) {
         results.push_back(SaveWithRetry(key, value, ATTEMPTS_PER_KEY, MILLIS_PER_KEY));
     }
+    // All or nothing: with one key old and the others new, the file would hold two moments of the game at once.
     if (AllOf(results, &SaveAttemptResult::Success)) _file.Commit(_document);
     return results;
 }

@@ -28,6 +28,8 @@ public:
 
     // Raised every frame while the world map can be dragged.
     Event<> CameraPosChanged;
+    // Raised on every step of a pan, which the camera's constraint does not follow.
+    Event<> CameraPanned;
 };
 
 class IGameViewZoom {

@@ -110,6 +110,7 @@ Task<> GameViewManager::SwitchToOverworld() {
     _isInOverworld = true;
 }
 
+// Checked here as well as covered on the panel: a request for a location not yet unlocked would otherwise start it.
 bool GameViewManager::CanEnter(LocationAsset* locationAsset) const {
     if (!locationAsset) return false;
     if (locationAsset->Equals(GetCurrentLocationAsset())) return true;
@@ -133,6 +134,7 @@ Task<> GameViewManager::SwitchToLocation(Ref<LocationAsset> locationAsset) {
     co_await transitions->OnLeaveOverworldAsync();
 
     _interactionController->BlinkToLocalViewsOrigin();
+    // An expired event that may start again is loaded anew, or the player would go on in the session that ended.
     if (!locationAsset->Equals(GetCurrentLocationAsset()) ||
         LocationsManager::Instance()->IsEventDueForRestart(locationAsset)) {
         if (!co_await RequestLoadLocationAsync(locationAsset, LOAD_TIMEOUT_SECONDS))

@@ -43,10 +43,9 @@ void InteractionController::SetOverworldOffset(Vec2 offset) {
 void InteractionController::BlinkToLocalViewsOrigin() { GetObject().SetLocalPosition({}); }
 
 Task<> InteractionController::PanToLocation(Vec2 location, float overSec) {
-    // The map's drag camera is off by then, so the pan itself tells the popups and the constraint where it is.
     co_await Tweens::Move(this, MapArea::GlobalMapOffset + location + MAP_AIM, overSec)
         .SetEase(Ease::InSine)
-        .OnUpdate([this] { CameraPosChanged.Raise(); });
+        .OnUpdate([this] { CameraPanned.Raise(); });
 }
 
 Task<> InteractionController::ScrollUpAsync(float toOffset, float overSec) {
@@ -56,6 +55,7 @@ Task<> InteractionController::ScrollUpAsync(float toOffset, float overSec) {
 Task<> InteractionController::ScrollDownAsync(float overSec) { co_await Tweens::MoveY(this, 0, overSec); }
 
 Task<> InteractionController::SetZoom(float targetZoom, float overSec) {
+    // Stopped, not only cancelled: two size tweens would fight, and the older one could end last at its old size.
     _cameraZooming.Kill();
     auto apply = [this](float size) { _mainCamera->orthographicSize = size; };
     float target = targetZoom > 0 ? targetZoom : SMALLEST_ZOOM;
@@ -95,6 +95,7 @@ void InteractionController::OnActiveLocationChanged(Location* location) {
 }
 
 void InteractionController::OnViewportDimensionsChanged(const ViewportDimensions& dimensions) {
+    // In the laboratory the plant's limits would let the camera scroll away from it.
     if (!m_isInLab) SetViewPortDimensions(dimensions);
 }
 

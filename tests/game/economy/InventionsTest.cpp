@@ -75,6 +75,18 @@ TEST_F(InventionsTest, BoostsScaleWithTheLevelAndRespectTags) {
     EXPECT_EQ(Upgrade("gadget")->GetBoostSummariesForLevel(2).at(0).BoostEntries.size(), 6u);
 }
 
+TEST_F(InventionsTest, OneUnsubscriptionFromABoostEndsOneSubscription) {
+    Ref<UpgradesNotificationService> boosts = UpgradesNotificationService::Instance();
+    int notices = 0;
+    for (int i = 0; i < 2; ++i) boosts->SubscribeToBoostAttribute(ATTRIBUTE, this, [&] { ++notices; });
+    boosts->UnsubscribeFromBoostAttribute(ATTRIBUTE, this);
+    boosts->NotifyBoostAttributeChanged(ATTRIBUTE);
+    EXPECT_EQ(notices, 1);
+    boosts->UnsubscribeFromBoostAttribute(ATTRIBUTE, this);
+    boosts->NotifyBoostAttributeChanged(ATTRIBUTE);
+    EXPECT_EQ(notices, 1);
+}
+
 TEST_F(InventionsTest, ARewardNodeBoostsOnlyBeyondItsThreshold) {
     auto boosted = [](UpgradeScope scope) {
         return Registry()

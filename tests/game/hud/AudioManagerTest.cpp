@@ -9,6 +9,7 @@
 #include "game/hud/AudioManager.h"
 #include "game/hud/AudioSavedProperties.h"
 #include "game/hud/config/MusicTrackAsset.h"
+#include "game/hud/ui/MusicTrackListItem.h"
 #include "game/saves/ES3Helper.h"
 #include "game/saves/SaveManager.h"
 #include "game/shop/config/PremiumUnlockableAsset.h"
@@ -84,6 +85,15 @@ TEST_F(AudioManagerTest, TheRotationFollowsTheIndexAndStartsOverAfterATrackOutsi
     Source("MusicSource")->SetPlaybackTime(Track("solar-siesta")->Sample.Length() - 0.2f);
     RunSeconds(1);
     EXPECT_EQ(Audio().GetCurrentTrack(), Track("crank-it-up"));
+}
+
+TEST_F(AudioManagerTest, ATrackRowPutsTheArtistOnASecondLineInSmallerType) {
+    Audio().OnRequestOpenMusicPlayerMenu();
+    RunFrames(2);
+    auto rows = Scenes::FindComponents<MusicTrackListItem>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->GetObject().Find("Name")->GetComponent<Label>()->Text(),
+              "Crank It Up\nBy <size=8>The Flywheel Five");
 }
 
 TEST_F(AudioManagerTest, PaidTracksAreStoredAtOnce) {

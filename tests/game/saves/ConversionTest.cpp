@@ -195,6 +195,22 @@ TEST_F(ConversionTest, OffersGetAResourceCostAndHighGreaseTiersGo) {
     EXPECT_TRUE(Stored("CraftingManager")["UnlockedRecipes"].is_null());
 }
 
+TEST_F(ConversionTest, AnOldestSaveWithoutOneOfItsRecordsIsLeftAsItIs) {
+    UseStoredSave("0.3");
+    const std::string original = TextOf();
+    Convert();
+    for (const char* key : {"Lab", "Money", "CrankJuice"}) {
+        Json root = ParseJson(original);
+        root.erase(key);
+        const std::string damaged = root.dump();
+        SaveManager::MainFile().SaveRaw(damaged);
+        Files::Delete(PathOf("SaveFile-conversion.temp"));
+        ConversionResult result = Saves().ConvertAndSaveFile(Version(0, 3));
+        EXPECT_TRUE(!result.Success && result.BackupRestored) << key;
+        EXPECT_EQ(TextOf(), damaged) << key;
+    }
+}
+
 TEST_F(ConversionTest, AFaultAtAnyFileOperationLeavesTheOldOrTheConvertedFile) {
     UseStoredSave("0.3");
     std::string original = TextOf();

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "game/world/GameViewManager.h"
 #include "game/world/InteractionController.h"
+#include "game/world/MapArea.h"
 #include "game/world/map/MapPopupsService.h"
 #include "game/world/map/PopupMapLocation.h"
 #include "support/EconomyTest.h"
@@ -47,6 +48,14 @@ TEST_F(MapPopupsTest, APopupStaysOverItsIslandWhileTheMapPans) {
     EXPECT_LT(DistanceFromTarget(*popup), 1);
     RunSeconds(0.5);
     EXPECT_LT(DistanceFromTarget(*popup), 1);
+}
+
+TEST_F(MapPopupsTest, APanStopsOverItsLocationEvenNearTheEdgeOfTheMap) {
+    Ref<LocationAsset> viradizudado = Assets::Get<LocationAsset>("viradizudado");
+    Views().PanToLocation(viradizudado->PositionOnMap, 0.5f);
+    RunSeconds(1);
+    Vec2 aim = MapArea::GlobalMapOffset + viradizudado->PositionOnMap + Vec2(0, -0.95f);
+    EXPECT_NEAR(InteractionController::Instance()->CurrentPosition().y, aim.y, 1e-4);
 }
 
 TEST_F(MapPopupsTest, OnePopupAtATimeUntilTheTravelStarts) {

@@ -64,7 +64,7 @@ void AddConsumerMenu::ShowZoneRewards(const ZoneUpgradePossibleResult& result) {
         if (IsPaidPerTick(attribute) || attribute == BoostAttribute::None) {
             text = Format("+{0}/s", value * 2);
         } else {
-            // Percentages are configured as fractions.
+            // Percentages are configured as fractions: shown bare, a reward of +27% would read +0.27%.
             bool isFraction =
                 settings.StatsSettings.GetBoostUISettings(attribute).BoostValueType == BoostValueType::Percent;
             text = Format("+{0}%", isFraction ? value * 100 : value);

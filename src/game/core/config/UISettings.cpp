@@ -29,8 +29,7 @@ void FortificationUISettings::Describe(Fields& fields) {
 }
 
 void ConsumerTypeUISettings::Describe(Fields& fields) {
-    FIELDS(ConsumerType, Name, PluralName, TinySprite, ToggleIconOnSprite, ToggleIconOffSprite,
-           ToggleButtonBackgrounOnSprite);
+    FIELDS(ConsumerType, TinySprite, ToggleIconOnSprite, ToggleIconOffSprite, ToggleButtonBackgrounOnSprite);
 }
 
 void UISettings::Describe(Fields& fields) {
@@ -60,12 +59,6 @@ const RewardUISettings* UISettings::GetRewardUIsettings(RewardType rewardType) c
 
 const ConsumerTypeUISettings* UISettings::GetConsumerTypeUISettings(ConsumerType consumerType) const {
     return FindEntry(ConsumerUISettings.ConsumerTypeSettings, &ConsumerTypeUISettings::ConsumerType, consumerType);
-}
-
-std::string UISettings::GetConsumerTypeName(ConsumerType consumerType, int count) const {
-    const ConsumerTypeUISettings* entry = GetConsumerTypeUISettings(consumerType);
-    const std::string* name = entry ? (count == 1 ? &entry->Name : &entry->PluralName) : nullptr;
-    return name && !name->empty() ? *name : std::string(EnumName(consumerType));
 }
 
 const ConsumerRewardUISettings* UISettings::GetConsumerRewardUISettings(ConsumerRewardType rewardType) const {

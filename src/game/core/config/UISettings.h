@@ -50,9 +50,6 @@ struct ConsumerTypeUISettings {
     void Describe(Fields& fields);
 
     zt::ConsumerType ConsumerType{};
-    // What goals and messages call one building of the kind, and several.
-    std::string Name;
-    std::string PluralName;
     Sprite TinySprite;
     Sprite ToggleIconOnSprite;
     Sprite ToggleIconOffSprite;
@@ -112,8 +109,6 @@ public:
     const CostUISettings* GetCostUIsettings(RequirementType costType) const;
     const RewardUISettings* GetRewardUIsettings(RewardType rewardType) const;
     const ConsumerTypeUISettings* GetConsumerTypeUISettings(ConsumerType consumerType) const;
-    // The player-facing name for count buildings of the kind; the enumeration name only when content has none.
-    std::string GetConsumerTypeName(ConsumerType consumerType, int count) const;
     const ConsumerRewardUISettings* GetConsumerRewardUISettings(ConsumerRewardType rewardType) const;
     const MilestoneGoalUISettings* GetMilestoneGoalUISettingsByGoalType(MilestoneGoalType goalType) const;
     const TriviaUISettings* GetTriviaUISettings(TriviaCategory category) const;

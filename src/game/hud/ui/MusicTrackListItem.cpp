@@ -18,7 +18,7 @@ void MusicTrackListItem::Initialize(MusicTrackAsset* track, bool isAvailable, bo
     _trackAsset = track;
     _isAvailable = isAvailable;
     // Smaller than the title, yet no smaller than the least legible size.
-    _nameAndArtistLabel->SetText(track->TrackName + "\n<size=17>By " + track->ArtistName);
+    _nameAndArtistLabel->SetText(track->TrackName + "\nBy <size=8>" + track->ArtistName);
     _durationLabel->SetText(TimeSpan::FromSeconds(track->AudioClip.Length()).ToString("mm\\:ss"));
     if (!isAvailable) {
         _costLabel->SetText(TMPTags::GetCostString(track->Cost, RequirementType::Nobels));

@@ -51,6 +51,8 @@ void ResearchMenu::OnOpened(const std::any& param) {
     OrderList();
 }
 
+// The area's own tags too: an invention that a claim or a reset has just made visible would otherwise have no row
+// until the location loads again.
 void ResearchMenu::AddNewRows() {
     PopulateList({});
     if (_areaTags) PopulateList(*_areaTags);

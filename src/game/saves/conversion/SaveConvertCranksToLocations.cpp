@@ -14,8 +14,23 @@ namespace zt {
 using Legacy::Required;
 using LegacyContent::MAIN_LOCATION;
 
+namespace {
+
+// Every root key that the step reads; the old game wrote them all, so a file without one is damaged.
+constexpr const char* READ_ROOT_KEYS[] = {
+    "HistoricalStats",       "Trivia",           "Lab",       "Scientists", "Inventions",  "Muscles",
+    "LockedTurbines",        "ActiveTurbines",   "Consumers", "CrankJuice", "Nobels",      "UnclaimedPrestigePoints",
+    "ClaimedPrestigePoints", "ResearchCurrency", "Money",     "SaveTime",   "GameFeatures"};
+
+} // namespace
+
 SaveConvertCranksToLocations::SaveConvertCranksToLocations(std::string_view rawFileString) {
-    ReadRecord(Reader(ParseJson(rawFileString), {.source = "The old save"}), _legacyData);
+    Json root = ParseJson(rawFileString);
+    for (const char* key : READ_ROOT_KEYS) {
+        if (!root.is_object() || !root.contains(key) || root[key].is_null())
+            throw Error(ErrorKind::NullReference, Format("The old save has no \"{0}\"", key));
+    }
+    ReadRecord(Reader(root, {.source = "The old save"}), _legacyData);
 }
 
 Legacy::V04::LocationsManagerSavedProperties SaveConvertCranksToLocations::GetLocationsManagerSavedProperties() const {

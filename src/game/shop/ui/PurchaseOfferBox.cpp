@@ -128,7 +128,7 @@ void PurchaseOfferBox::UpdateState() {
     } else if (TakesLevels()) {
         auto upgrade =
             InventionsManager::Instance()->GetUpgradeByUUID(offer.ResearchInvention->UID).As<ILocalUpgrade>();
-        // The claim takes whole levels, as many as this.
+        // The claim takes whole levels, as many as this: more than the invention has would take it below unclaimed.
         _purchaseButton->SetInteractable(isAffordable &&
                                          upgrade->GetLevel(ActiveLocation().LocationAsset) + offer.RewardCount() >= 0);
     }

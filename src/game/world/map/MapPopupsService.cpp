@@ -21,6 +21,8 @@ void MapPopupsService::Construct(Canvas* mapCanvas, IGameViewCamera* gameViewCam
     InteractionController::Instance()->PanDragCompleted.Subscribe(this, &MapPopupsService::OnPanDragCompleted);
     _gameViewCamera = gameViewCamera;
     _gameViewCamera->CameraPosChanged.Subscribe(this, &MapPopupsService::OnCameraPosUpdate);
+    // An open popup would otherwise stay where it stood while a pan carries its island away.
+    _gameViewCamera->CameraPanned.Subscribe(this, &MapPopupsService::OnCameraPosUpdate);
 }
 
 Task<> MapPopupsService::ShowPopup(std::shared_ptr<const MapLocationPopupData> data, Ref<GameObject> target) {
