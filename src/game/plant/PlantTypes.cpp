@@ -17,6 +17,8 @@
 #include "game/plant/ui/CrankEnergyMenu.h"
 #include "game/plant/ui/CrankManagementMenu.h"
 #include "game/plant/ui/IdleReportPopup.h"
+#include "game/plant/ui/JuiceRunOutLine.h"
+#include "game/plant/ui/NewFloorWelcome.h"
 #include "game/plant/visuals/Gauge.h"
 #include "game/plant/visuals/Gramophone.h"
 #include "game/plant/visuals/IdleCounting.h"
@@ -33,7 +35,7 @@ void RegisterPlantTypes(TypeRegistry& types) {
               LockedTurbine, LockedWall>();
     types.Add<Gauge, TurbineProgressBar, DecorationComponent, TierSprites, BrokenComponent, MachineLight, Gramophone,
               MuscleRig, AnimationEventsManager, DoroziIdleState, DoroziIdleDrinkingState>();
-    types.Add<BuyModeToggle, CrankEnergyMenu, CrankManagementMenu, IdleReportPopup>();
+    types.Add<BuyModeToggle, CrankEnergyMenu, CrankManagementMenu, IdleReportPopup, JuiceRunOutLine, NewFloorWelcome>();
 
     types.AddSaved<CrankJuiceSavedProperties>("CrankJuiceSavedProperties");
     types.AddSaved<PowerSourceSavedProperties>("PowerSourceSavedProperties");

@@ -22,7 +22,7 @@ void AddConsumerMenu::Describe(Fields& fields) {
     FIELDS(_manageZoneSection, _manageZoneUpgradesSection, _manageZoneRewardsLayoutGroup, _manageZoneDemandsLayoutGroup,
            _manageZoneDemandsInventionsLayoutGroup, _inventionIndicatorPrefab, _availableInventionIndicatorCount,
            _manageZoneUpgradeButton, _stickyNotesSection, _stickyNotesLabel, _stickyNoteButton, _stickyNoteButtonLabel,
-           _stickyNoteRequirementField);
+           _stickyNoteRequirementField, _stickyNoteReason);
 }
 
 void AddConsumerMenu::Awake() {

@@ -66,6 +66,8 @@ private:
     void ShowZoneRewards(const ZoneUpgradePossibleResult& result);
     void ShowUpgradeDemands(const BuildingZone& zone, const ZoneUpgradePossibleResult& result);
     void ShowUnlockRequirement(const BuildingZone& zone);
+    // None when every zone that is unlocked is full.
+    static Ref<BuildingZone> ZoneWithRoom();
 
     Ref<Label> _zoneHeader;
     Ref<GameObject> _occupancyCirclesWrapper;
@@ -106,6 +108,8 @@ private:
     Ref<Button> _stickyNoteButton;
     Ref<Label> _stickyNoteButtonLabel;
     DemandField _stickyNoteRequirementField;
+    // Why a zone whose price is held cannot be unlocked yet.
+    Ref<Label> _stickyNoteReason;
 
     DemandField _addConsumerLoadDemandField;
     DemandField _addConsumerCostDemandField;

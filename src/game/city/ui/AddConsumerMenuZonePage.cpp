@@ -1,11 +1,16 @@
 #include "game/city/BuildingZone.h"
+#include "game/city/ConsumerManager.h"
+#include "game/city/TownMap.h"
 #include "game/city/ui/AddConsumerMenu.h"
 #include "game/city/ui/InventionAvailableIndicator.h"
 #include "game/core/CalcUtils.h"
 #include "game/core/config/UISettings.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/Location.h"
+#include "game/economy/LocationsManager.h"
 #include "game/economy/config/InventionPrototype.h"
 #include "game/hud/ui/FieldWithIconAndSlider.h"
+#include "game/plant/PowerPlant.h"
 
 namespace zt {
 namespace {
@@ -35,6 +40,7 @@ void AddConsumerMenu::ShowZone(const BuildingZone& zone) {
     _stickyNotesSection->SetActive(!isUpgradeable);
     _stickyNoteButton->SetActive(isLocked);
     _stickyNoteRequirementField->SetActive(isLocked);
+    _stickyNoteReason->SetActive(false);
     if (isLocked) {
         ShowUnlockRequirement(zone);
         return;
@@ -105,6 +111,17 @@ void AddConsumerMenu::ShowUnlockRequirement(const BuildingZone& zone) {
     _stickyNoteButton->SetInteractable(zone.IsUnlockPossible());
     _stickyNoteRequirementField->Initialize(CostSprite(costType), label, rate.has_value());
     _stickyNoteRequirementField->SetProgress(rate ? *rate : GameManager::Instance()->GetCurrencyAmount(costType), cost);
+    // A price is not all that a zone asks: the town must have no room left, which nothing else on the note says.
+    Ref<BuildingZone> zoneWithRoom = rate ? nullptr : ZoneWithRoom();
+    _stickyNoteReason->SetActive(zoneWithRoom != nullptr);
+    if (zoneWithRoom) _stickyNoteReason->SetText(Format("First fill {0}", zoneWithRoom->GetName()));
+}
+
+Ref<BuildingZone> AddConsumerMenu::ZoneWithRoom() {
+    Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
+    if (!location || !location->PowerPlant) return nullptr;
+    const ConsumerManager& city = *location->PowerPlant->ConsumerManager;
+    return city.IsBuildingSlotAvailable() && city.TownMap ? city.TownMap->GetZoneToFill() : nullptr;
 }
 
 } // namespace zt

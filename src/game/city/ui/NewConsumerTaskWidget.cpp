@@ -69,7 +69,13 @@ void NewConsumerTaskWidget::ListenToMenu() {
 
 // The HUD stays in reach during a journey, but there is no town to build in until the next one is bound.
 void NewConsumerTaskWidget::OnWidgetClicked() {
-    if (_consumerManager) {
+    // A locked zone that the player left the menu on cannot be unlocked while another has room, so the house opens
+    // where the next one can be built.
+    bool isLockedWithRoomElsewhere = _consumerManager && !_menu->IsOpen() && !_widgetZone.Value()->IsUnlocked.Value() &&
+                                     _consumerManager->IsBuildingSlotAvailable();
+    if (isLockedWithRoomElsewhere) {
+        OpenForAdding();
+    } else if (_consumerManager) {
         _menu->ToggleMenu();
     } else {
         _menu->CloseMenu();

@@ -23,7 +23,7 @@ void CrankEnergyMenu::Describe(Fields& fields) {
            m_timeEstimateLabel, _currentLocationLabel, m_idleOutputLabel, _auotBuyerTotalAlocationLabel,
            _autoBuyerBottleAmountLabel, _autoBuyerLockedOverlayLabel, m_slider, _autoBuyerBottleLiquid,
            _autoBuyerIncreaseButton, _autoBuyerDecreaseButton, _autoBuyerlockedOverlay, _otherLocationsWrapper,
-           _autoBuyerOtherLocationsListView, _otherLocationRowPrefab);
+           _autoBuyerOtherLocationsListView, _otherLocationRowPrefab, _coverageCaption, _orderHint);
 }
 
 void CrankEnergyMenu::Initialize(Location* location, CrankEnergyManager* energyManager) {
@@ -132,6 +132,7 @@ void CrankEnergyMenu::SetAutoBuyerState() {
     _otherLocationsWrapper->SetActive(isActive && !isExcluded);
     _autoBuyerIncreaseButton->SetInteractable(isActive && m_energyManager->CanChangeAmount(1));
     _autoBuyerDecreaseButton->SetInteractable(isActive && m_energyManager->CanChangeAmount(-1));
+    ShowOrderHint(isActive && m_energyManager->AutoBuyAmount.Value() <= 0 && m_energyManager->CanChangeAmount(1));
     if (isActive) {
         const GlobalAutoJuiceData& data = GlobalFuelManager::Instance()->AutoJuiceData();
         _auotBuyerTotalAlocationLabel->SetText(Format("Auto Buyers Available: {0}/{1}", data.UnallocatedJuiceAmount,
@@ -145,6 +146,13 @@ void CrankEnergyMenu::SetAutoBuyerState() {
             "Get the xMas Auto Juice Buyer at Dudez's Workshop or the event's rewards list");
     }
     UpdateTimeEstimates();
+}
+
+// A researched auto-buyer buys nothing until bottles are ordered, which its caption says until they are.
+void CrankEnergyMenu::ShowOrderHint(bool isNothingOrdered) {
+    if (!_coverageCaption) return;
+    if (_coverageText.empty()) _coverageText = _coverageCaption->Text();
+    _coverageCaption->SetText(isNothingOrdered ? _orderHint : _coverageText);
 }
 
 void CrankEnergyMenu::UpdateOtherLocations(const GlobalAutoJuiceData& data) {

@@ -28,6 +28,7 @@ private:
     void SetButtonsState();
     void UpdateTimeEstimates();
     std::string DescribeTimeLeft() const;
+    void ShowOrderHint(bool isNothingOrdered);
     void SetAutoBuyerState();
     void UpdateOtherLocations(const GlobalAutoJuiceData& data);
     void ShowLiquid(float share);
@@ -52,6 +53,10 @@ private:
     Ref<GameObject> _otherLocationsWrapper;
     Ref<GameObject> _autoBuyerOtherLocationsListView;
     Prefab _otherLocationRowPrefab;
+    // Optional: the caption of the coverage, which says what to do while the auto-buyer has nothing to buy.
+    Ref<Label> _coverageCaption;
+    std::string _orderHint;
+    std::string _coverageText;
 
     Ref<Location> _location;
     Ref<CrankEnergyManager> m_energyManager;
