@@ -22,6 +22,7 @@
 #include "game/shop/ui/PrestigeToNobelsBox.h"
 #include "game/shop/ui/PurchaseOfferBox.h"
 #include "game/shop/ui/ShopMenu.h"
+#include "game/shop/ui/StoreOfflineNotice.h"
 #include "game/shop/ui/TimedPurchasesPresenter.h"
 #include "game/shop/ui/TimedPurchasesView.h"
 #include "game/shop/ui/WatchAdButton.h"
@@ -33,7 +34,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.Add<ShopManager, PurchasedItemsManager, IAPManager, AdsManager, AdmobService, UMPConsentManager, Mayor>();
     types.Add<ShopMenu, TimedPurchasesBootstrapper, TimedPurchasesView, PurchaseOfferBox, FeaturedRewardBox>();
     types.Add<IAPShopItem, ChangeableShopItem, FastForwrardBox, PrestigeToNobelsBox, PremiumUnlockableUI>();
-    types.Add<WatchAdButton, AdRewardButton, MayorOfferPopup, DebugUMPConsentManager>();
+    types.Add<WatchAdButton, AdRewardButton, MayorOfferPopup, DebugUMPConsentManager, StoreOfflineNotice>();
 
     types.AddSaved<ShopManagerSavedProperties>("Assets.Scripts.Shop.ShopManagerSavedProperties");
     types.AddSaved<AdsManager::AdsManagerSavedProperties>(
