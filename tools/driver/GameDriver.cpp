@@ -87,6 +87,7 @@ void GameDriver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         _engine->RunFrame(1.0 / _framesPerSecond);
         ThrowUncaughtError();
+        if (AfterFrame) AfterFrame();
     }
 }
 

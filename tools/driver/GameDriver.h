@@ -17,6 +17,8 @@ public:
     EngineOptions& Options() { return _options; }
     std::string FirstScene;
     bool EchoLog = false;
+    // Runs after every frame, across restarts.
+    std::function<void()> AfterFrame;
 
     bool IsRunning() const { return _engine != nullptr; }
     // Does nothing while the game runs.

@@ -43,8 +43,10 @@ void ForwardPointer(const SDL_Event& event, const Display& display) {
     }
 }
 
-void ForwardWindow(const SDL_WindowEvent& event, Engine& engine) {
+void ForwardWindow(const SDL_WindowEvent& event, Engine& engine, const Display& display) {
     switch (event.event) {
+    // Frames show only what changed, so a window that was covered needs the rest again.
+    case SDL_WINDOWEVENT_EXPOSED: return display.Repaint();
     case SDL_WINDOWEVENT_MINIMIZED:
         // Their releases may never arrive.
         for (const Pointer& pointer : Input::Pointers()) {
@@ -60,7 +62,7 @@ void ForwardWindow(const SDL_WindowEvent& event, Engine& engine) {
 void Forward(const SDL_Event& event, Engine& engine, const Display& display) {
     switch (event.type) {
     case SDL_QUIT: return engine.RequestQuit();
-    case SDL_WINDOWEVENT: return ForwardWindow(event.window, engine);
+    case SDL_WINDOWEVENT: return ForwardWindow(event.window, engine, display);
     case SDL_KEYDOWN: return Input::Inject(InputEvent::KeyDown(KeyName(event.key.keysym.sym)));
     case SDL_KEYUP: return Input::Inject(InputEvent::KeyUp(KeyName(event.key.keysym.sym)));
     case SDL_TEXTINPUT: return Input::Inject(InputEvent::Text(event.text.text));

@@ -106,6 +106,7 @@ RenderTarget& Display::BeginFrame() {
 }
 
 void Display::Present() { _target->Present(); }
+void Display::Repaint() const { _target->Repaint(); }
 
 void Display::SavePng(const std::string& path) {
     Bitmap picture = _target->ReadPixels();

@@ -32,6 +32,8 @@ public:
     // Fits the picture to the window and returns what to draw on.
     RenderTarget& BeginFrame();
     void Present();
+    // After the window lost its picture.
+    void Repaint() const;
     // Writes what has been drawn since BeginFrame.
     void SavePng(const std::string& path);
 

@@ -25,8 +25,9 @@ private:
     std::vector<size_t> _rowStarts;
 };
 
-// The pixels that opaque patches drawn later will cover, for going over a frame's patches from the front. Each row
-// keeps its covered runs in order, apart and merged, so that asking costs little however wide the rows are.
+// Covered runs of pixels: those that opaque patches drawn later will cover, for going over a frame's patches from the
+// front, or those that a frame changes. Each row keeps its covered runs in order, apart and merged, so that asking
+// costs little however wide the rows are.
 class Coverage {
 public:
     void Reset(int height);
@@ -42,6 +43,16 @@ public:
             if (stop > x) visible(x, stop - x);
             if (run == runs.end()) return;
             x = std::max(x, run->end);
+        }
+    }
+    // Calls `covered(x, count)` for each covered run of the row, cut to the part from `x` on.
+    template <class F>
+    void ForEachCovered(int y, int x, int count, F covered) const {
+        const std::vector<OpaqueRuns::Run>& runs = _rows[y];
+        int end = x + count;
+        for (auto run = FirstEndingAfter(runs, x); run != runs.end() && run->start < end; ++run) {
+            int from = std::max(x, run->start), to = std::min(end, run->end);
+            if (from < to) covered(from, to - from);
         }
     }
     void Cover(int y, int x, int count);

@@ -44,6 +44,8 @@ public:
     virtual void BeginFrame() = 0;
     virtual void Draw(const Patch& patch) = 0;
     virtual void Present() = 0;
+    // The window lost what it showed, and the next frame shows all of it.
+    virtual void Repaint() {}
     // The viewport's pixels; their alpha means nothing.
     virtual Bitmap ReadPixels() = 0;
 

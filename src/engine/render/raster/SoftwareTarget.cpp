@@ -8,12 +8,14 @@
 namespace zt {
 namespace {
 
-// The first pixel whose centre is at or past that coordinate.
-int FirstPixel(float coordinate, float min, float max) { return CeilToInt(Clamp(coordinate, min, max) - 0.5f); }
+constexpr uint32_t BLACK = 0xff000000;
+// Beyond this many, what the window has yet to be shown becomes one rectangle.
+constexpr size_t MAX_UNSHOWN_RECTS = 64;
 
-// Calls `row(y, first, count, tint)` for each row of pixels whose centres the patch covers.
+// Calls `row(y, first, count, tint)` for each row of pixels from `fromRow` to `toRow` whose centres the patch covers.
+// A row comes out the same whichever rows are asked for.
 template <class F>
-void ForEachRow(const Patch& patch, F row) {
+void ForEachRow(const Patch& patch, int fromRow, int toRow, F row) {
     struct Edge {
         Vec2 top;
         float bottom, slope;
@@ -47,7 +49,7 @@ void ForEachRow(const Patch& patch, F row) {
         count = FirstPixel(right, min.x, max.x) - first;
     };
     Color tint = patch.paint.At(top);
-    int y = FirstPixel(top, min.y, max.y), end = FirstPixel(bottom, min.y, max.y);
+    int y = std::max(FirstPixel(top, min.y, max.y), fromRow), end = std::min(FirstPixel(bottom, min.y, max.y), toRow);
     if (upright && y < end) measure(y + 0.5f);
     for (; y < end; ++y) {
         float centre = y + 0.5f;
@@ -61,12 +63,17 @@ void ForEachRow(const Patch& patch, F row) {
 void SoftwareTarget::BeginFrame() {
     _waiting.clear();
     _corners.clear();
+    _flushed = false;
     if (_window) SDL_GetWindowSizeInPixels(_window, &_width, &_height);
     _width = std::max(_width, 1);
     _height = std::max(_height, 1);
-    _pixels.assign(size_t(_width) * _height, 0xff000000);
+    // A new size starts black, and the damage sees that all of it changes.
+    if (_pixels.size() != size_t(_width) * _height || _samples.size() != size_t(_width)) {
+        _pixels.assign(size_t(_width) * _height, BLACK);
+    }
     _samples.resize(_width);
     StartFrame({static_cast<float>(_width), static_cast<float>(_height)});
+    _damage.Begin({0, 0, _width, _height});
 }
 
 void SoftwareTarget::Draw(const Patch& patch) {
@@ -75,13 +82,55 @@ void SoftwareTarget::Draw(const Patch& patch) {
 }
 
 void SoftwareTarget::Flush() {
+    if (std::exchange(_flushed, true)) return;
+    for (Waiting& waiting : _waiting) {
+        waiting.patch.corners = {_corners.data() + waiting.firstCorner, waiting.patch.corners.size()};
+        _damage.Add(waiting.patch);
+    }
+    ChangeOnly(_damage.End());
+    for (const PixelRect& rect : _changedRects) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            std::fill_n(_pixels.data() + size_t(y) * _width + rect.left, rect.right - rect.left, BLACK);
+        }
+    }
+    Rasterize(_waiting, _corners, _pixels);
+    _unshown.insert(_unshown.end(), _changedRects.begin(), _changedRects.end());
+    if (_unshown.size() > MAX_UNSHOWN_RECTS) {
+        PixelRect all;
+        for (const PixelRect& rect : _unshown) all = all.Union(rect);
+        _unshown.assign(1, all);
+    }
+    std::swap(_waiting, _shown);
+    std::swap(_corners, _shownCorners);
+}
+
+void SoftwareTarget::ChangeOnly(const std::vector<PixelRect>& rects) {
+    _changedRects = rects;
+    _changed.Reset(_height);
+    for (const PixelRect& rect : rects) {
+        for (int y = rect.top; y < rect.bottom; ++y) _changed.Cover(y, rect.left, rect.right - rect.left);
+    }
+}
+
+void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners,
+                               std::vector<uint32_t>& pixels) {
     // From the front, each patch keeps what nothing in front of it covers, then covers what it hides itself.
     _coverage.Reset(_height);
     _spans.clear();
-    for (auto waiting = _waiting.rbegin(); waiting != _waiting.rend(); ++waiting) {
+    for (auto waiting = patches.rbegin(); waiting != patches.rend(); ++waiting) {
         Patch& patch = waiting->patch;
-        patch.corners = {_corners.data() + waiting->firstCorner, patch.corners.size()};
-        waiting->firstSpan = _spans.size();
+        patch.corners = {corners.data() + waiting->firstCorner, patch.corners.size()};
+        waiting->firstSpan = waiting->endSpan = _spans.size();
+        // Only the rows of changed rectangles that the patch reaches, in order and apart.
+        PixelRect footprint = Damage::Footprint(patch);
+        _rowRuns.clear();
+        for (const PixelRect& rect : _changedRects) {
+            PixelRect common = rect.Intersection(footprint);
+            if (!common.IsEmpty()) _rowRuns.push_back({common.top, common.bottom});
+        }
+        if (_rowRuns.empty()) continue;
+        std::sort(_rowRuns.begin(), _rowRuns.end(), [](auto a, auto b) { return a.start < b.start; });
+
         std::optional<RowSource> source;
         // Rows of an upright patch start at the same place across the bitmap.
         float startedAt = NAN;
@@ -91,31 +140,45 @@ void SoftwareTarget::Flush() {
                                Kind::Sampled,
                                nullptr};
         }
-        ForEachRow(patch, [&](int y, int first, int count, Color tint) {
-            // A row that is wholly covered already neither shows nor hides anything more.
-            int shown = _coverage.FirstUncovered(y, first, count);
-            if (shown == first + count) return;
-            if (source) {
-                Vec2 start = patch.toSource.Apply({first + 0.5f, y + 0.5f});
-                if (!(start.x == startedAt)) source->u.Start(startedAt = start.x);
-                source->v.Start(start.y);
-                bool alongRow = source->v.step == 0 && Walk::IsWhole(source->v.Clamped());
-                source->row = patch.bitmap->Row(source->v.Clamped() >> 16);
-                source->kind = !alongRow                                                    ? Kind::Sampled
-                               : source->u.min == source->u.max                             ? Kind::Repeated
-                               : source->u.step == Walk::ONE && Walk::IsWhole(source->u.at) ? Kind::Copied
-                                                                                            : Kind::Sampled;
-            }
-            Split(source, y, first, shown, first + count - shown, tint);
-            if (KeepsOpaque(tint)) CoverOpaque(patch, source, y, first, count);
-        });
+        auto findSource = [&](int y, int first) {
+            if (!source) return;
+            Vec2 start = patch.toSource.Apply({first + 0.5f, y + 0.5f});
+            if (!(start.x == startedAt)) source->u.Start(startedAt = start.x);
+            source->v.Start(start.y);
+            bool alongRow = source->v.step == 0 && Walk::IsWhole(source->v.Clamped());
+            source->row = patch.bitmap->Row(source->v.Clamped() >> 16);
+            source->kind = !alongRow                                                    ? Kind::Sampled
+                           : source->u.min == source->u.max                             ? Kind::Repeated
+                           : source->u.step == Walk::ONE && Walk::IsWhole(source->u.at) ? Kind::Copied
+                                                                                        : Kind::Sampled;
+        };
+        auto row = [&](int y, int first, int count, Color tint) {
+            bool shows = false;
+            int low = first + count, high = first;
+            _changed.ForEachCovered(y, first, count, [&](int x, int changed) {
+                // A part that is wholly covered already neither shows nor hides anything more.
+                int shown = _coverage.FirstUncovered(y, x, changed);
+                if (shown == x + changed) return;
+                if (!std::exchange(shows, true)) findSource(y, first);
+                Split(source, y, first, shown, x + changed - shown, tint);
+                low = std::min(low, x);
+                high = x + changed;
+            });
+            // Only what is drawn again needs covering.
+            if (shows && KeepsOpaque(tint)) CoverOpaque(patch, source, y, first, low, high);
+        };
+        for (int run = 0, done = 0; run < std::ssize(_rowRuns); ++run) {
+            int from = std::max(_rowRuns[run].start, done);
+            done = std::max(done, _rowRuns[run].end);
+            if (from < done) ForEachRow(patch, from, done, row);
+        }
         waiting->endSpan = _spans.size();
     }
-    for (const Waiting& waiting : _waiting) {
-        for (size_t span = waiting.firstSpan; span < waiting.endSpan; ++span) DrawSpan(waiting.patch, _spans[span]);
+    for (const Waiting& waiting : patches) {
+        for (size_t span = waiting.firstSpan; span < waiting.endSpan; ++span) {
+            DrawSpan(pixels.data(), waiting.patch, _spans[span]);
+        }
     }
-    _waiting.clear();
-    _corners.clear();
 }
 
 void SoftwareTarget::Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint) {
@@ -136,16 +199,16 @@ void SoftwareTarget::Split(const std::optional<RowSource>& source, int y, int fi
     });
 }
 
-void SoftwareTarget::CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first,
-                                 int count) {
-    if (!source) return _coverage.Cover(y, first, count);
+void SoftwareTarget::CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int low,
+                                 int high) {
+    if (!source) return _coverage.Cover(y, low, high - low);
     if (source->kind == Kind::Repeated) {
-        if (source->row[source->u.Clamped() >> 16] >> 24 == 255) _coverage.Cover(y, first, count);
+        if (source->row[source->u.Clamped() >> 16] >> 24 == 255) _coverage.Cover(y, low, high - low);
     } else if (source->kind == Kind::Copied) {
         // Only the columns inside the source are copied as they are.
         int from = static_cast<int>(source->u.at >> 16);
-        int low = std::max(from, static_cast<int>(source->u.min >> 16));
-        int high = std::min(from + count, static_cast<int>(source->u.max >> 16) + 1);
+        low = std::max(from + low - first, static_cast<int>(source->u.min >> 16));
+        high = std::min(from + high - first, static_cast<int>(source->u.max >> 16) + 1);
         for (OpaqueRuns::Run run : OpaqueRuns::Of(*patch.bitmap).Row(source->v.Clamped() >> 16)) {
             int start = std::max(run.start, low), end = std::min(run.end, high);
             if (start < end) _coverage.Cover(y, first + start - from, end - start);
@@ -153,8 +216,8 @@ void SoftwareTarget::CoverOpaque(const Patch& patch, const std::optional<RowSour
     }
 }
 
-void SoftwareTarget::DrawSpan(const Patch& patch, const Span& span) {
-    uint32_t* target = _pixels.data() + span.y * _width + span.x;
+void SoftwareTarget::DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span) {
+    uint32_t* target = pixels + size_t(span.y) * _width + span.x;
     switch (span.kind) {
     case Kind::Plain: return FillRow(target, 0xffffffff, span.count, span.tint);
     case Kind::Repeated: return FillRow(target, *span.pixels, span.count, span.tint);
@@ -173,18 +236,48 @@ void SoftwareTarget::DrawSpan(const Patch& patch, const Span& span) {
 void SoftwareTarget::Present() {
     Flush();
     SDL_Surface* surface = _window ? SDL_GetWindowSurface(_window) : nullptr;
-    if (!surface) return;
-    SDL_ConvertPixels(std::min(_width, surface->w), std::min(_height, surface->h), SDL_PIXELFORMAT_XRGB8888,
-                      _pixels.data(), _width * sizeof(uint32_t), surface->format->format, surface->pixels,
-                      surface->pitch);
-    SDL_UpdateWindowSurface(_window);
+    if (!surface) return _unshown.clear();
+    PixelRect window{0, 0, std::min(_width, surface->w), std::min(_height, surface->h)};
+    // A new surface, or a window that lost its picture, shows all of it.
+    if (std::exchange(_repaint, false) || surface != _shownSurface || window != _shownWindow)
+        _unshown.assign(1, window);
+    _shownSurface = surface;
+    _shownWindow = window;
+    std::vector<SDL_Rect> presented;
+    for (const PixelRect& unshown : _unshown) {
+        PixelRect rect = unshown.Intersection(window);
+        if (rect.IsEmpty()) continue;
+        SDL_Rect& shown =
+            presented.emplace_back(SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
+        SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_XRGB8888,
+                          _pixels.data() + size_t(rect.top) * _width + rect.left, _width * sizeof(uint32_t),
+                          surface->format->format,
+                          static_cast<uint8_t*>(surface->pixels) + size_t(rect.top) * surface->pitch +
+                              rect.left * surface->format->BytesPerPixel,
+                          surface->pitch);
+    }
+    _unshown.clear();
+    // A frame that changed nothing is not shown at all.
+    if (!presented.empty()) SDL_UpdateWindowSurfaceRects(_window, presented.data(), static_cast<int>(presented.size()));
 }
 
 Bitmap SoftwareTarget::ReadPixels() {
     Flush();
+    return ViewportOf(_pixels);
+}
+
+Bitmap SoftwareTarget::RedrawWhole() {
+    Flush();
+    std::vector<uint32_t> pixels(size_t(_width) * _height, BLACK);
+    ChangeOnly({{0, 0, _width, _height}});
+    Rasterize(_shown, _shownCorners, pixels);
+    return ViewportOf(pixels);
+}
+
+Bitmap SoftwareTarget::ViewportOf(const std::vector<uint32_t>& pixels) const {
     Bitmap picture(ToInt(Viewport().width), ToInt(Viewport().height));
     for (int y = 0; y < picture.Height(); ++y) {
-        std::copy_n(&_pixels[(ToInt(Viewport().y) + y) * _width + ToInt(Viewport().x)], picture.Width(),
+        std::copy_n(&pixels[size_t(ToInt(Viewport().y) + y) * _width + ToInt(Viewport().x)], picture.Width(),
                     picture.Row(y));
     }
     return picture;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/raster/Coverage.h"
+#include "engine/render/raster/Damage.h"
 #include "engine/render/raster/RenderTarget.h"
 #include "engine/render/raster/Rows.h"
 
@@ -11,7 +12,8 @@ struct SDL_Window;
 namespace zt {
 
 // Draws with the processor: headless, and in a window where there is no graphics card. Patches wait until the frame
-// is shown or read, so that what an opaque patch covers is never drawn at all.
+// is shown or read, so that what an opaque patch covers is never drawn at all. Only the pixels that the frame changes
+// are drawn again, and only those are shown: at rest, little or nothing.
 class SoftwareTarget : public RenderTarget {
 public:
     SoftwareTarget(int width, int height) : _width(width), _height(height) {}
@@ -21,6 +23,10 @@ public:
     void Draw(const Patch& patch) override;
     void Present() override;
     Bitmap ReadPixels() override;
+    void Repaint() override { _repaint = true; }
+
+    // The last frame that was shown or read, drawn whole from nothing, as it would be without keeping the last one.
+    Bitmap RedrawWhole();
 
 private:
     enum class Kind : uint8_t { Plain, Repeated, Copied, Sampled };
@@ -45,20 +51,37 @@ private:
     };
 
     void Flush();
+    // Draws the patches over the pixels that `_changed` holds, which start black.
+    void Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, std::vector<uint32_t>& pixels);
     // Keeps the parts from `from` on that nothing covers.
     void Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint);
-    void CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int count);
-    void DrawSpan(const Patch& patch, const Span& span);
+    // Covers what the row hides from `low` to `high`.
+    void CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int low, int high);
+    void DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span);
+    void ChangeOnly(const std::vector<PixelRect>& rects);
+    Bitmap ViewportOf(const std::vector<uint32_t>& pixels) const;
 
     SDL_Window* _window = nullptr;
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _pixels;
     std::vector<uint32_t> _samples;
-    std::vector<Waiting> _waiting;
-    std::vector<Vec2> _corners;
+    // This frame's patches until it is flushed, and then the last frame's.
+    std::vector<Waiting> _waiting, _shown;
+    std::vector<Vec2> _corners, _shownCorners;
+    bool _flushed = true;
     std::vector<Span> _spans;
     Coverage _coverage;
+    Damage _damage;
+    // The pixels to draw: the same rectangles, as runs of each row.
+    std::vector<PixelRect> _changedRects;
+    Coverage _changed;
+    std::vector<OpaqueRuns::Run> _rowRuns;
+    // What the window has yet to be shown.
+    std::vector<PixelRect> _unshown;
+    bool _repaint = true;
+    const void* _shownSurface = nullptr;
+    PixelRect _shownWindow;
 };
 
 } // namespace zt

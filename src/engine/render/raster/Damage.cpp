@@ -1,0 +1,187 @@
+#include "engine/render/raster/Damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace zt {
+namespace {
+
+// More rectangles cost more to test every patch against than they save.
+constexpr size_t MAX_RECTS = 32;
+// Two rectangles become one where that adds little that did not change.
+constexpr int64_t MERGE_GROWTH_PERCENT = 25;
+
+uint64_t HashWords(const uint32_t* words, size_t count) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (size_t i = 0; i < count; ++i) hash = (hash ^ words[i]) * 0x100000001b3;
+    return hash;
+}
+
+} // namespace
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+bool PixelRect::Touches(const PixelRect& other) const {
+    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+}
+
+PixelRect Damage::Footprint(const Patch& patch) {
+    Vec2 min = patch.clip.Min(), max = patch.clip.Max();
+    Vec2 low = max, high = min;
+    for (Vec2 corner : patch.corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {FirstPixel(low.x, min.x, max.x), FirstPixel(low.y, min.y, max.y), FirstPixel(high.x, min.x, max.x),
+            FirstPixel(high.y, min.y, max.y)};
+}
+
+void Damage::Begin(PixelRect screen) {
+    if (screen != _screen) _whole = true;
+    _screen = screen;
+    _frame.Clear();
+}
+
+void Damage::Add(const Patch& patch) {
+    std::vector<uint32_t>& words = _frame.words;
+    size_t first = words.size();
+    auto add = [&](float value) { words.push_back(std::bit_cast<uint32_t>(value)); };
+    auto addColor = [&](Color color) { add(color.r), add(color.g), add(color.b), add(color.a); };
+    words.push_back(static_cast<uint32_t>(patch.corners.size()));
+    for (Vec2 corner : patch.corners) add(corner.x), add(corner.y);
+    for (float value : {patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height}) add(value);
+    addColor(patch.paint.top);
+    addColor(patch.paint.bottom);
+    add(patch.paint.topY), add(patch.paint.bottomY);
+    words.push_back(patch.paint.additive | patch.smooth << 1);
+    if (patch.bitmap) {
+        // Bitmaps are never changed once made, but a new one may take the place of one that was dropped.
+        words.push_back(static_cast<uint32_t>(patch.bitmap->Serial()));
+        words.push_back(static_cast<uint32_t>(patch.bitmap->Serial() >> 32));
+        for (float value : {patch.source.x, patch.source.y, patch.source.width, patch.source.height}) add(value);
+        const Affine& map = patch.toSource;
+        for (float value : {map.a, map.b, map.c, map.d, map.offset.x, map.offset.y}) add(value);
+    }
+    auto count = static_cast<uint32_t>(words.size() - first);
+    _frame.prints.push_back(
+        {HashWords(words.data() + first, count), static_cast<uint32_t>(first), count, Footprint(patch)});
+}
+
+bool Damage::Frame::Same(const Print& print, const Frame& other, const Print& otherPrint) const {
+    return print.hash == otherPrint.hash && print.wordCount == otherPrint.wordCount &&
+           std::memcmp(words.data() + print.firstWord, other.words.data() + otherPrint.firstWord,
+                       print.wordCount * sizeof(uint32_t)) == 0;
+}
+
+const std::vector<PixelRect>& Damage::End() {
+    _changed.clear();
+    if (_whole) {
+        Note(_screen);
+        _whole = false;
+    } else {
+        MarkChanged();
+    }
+    std::swap(_last, _frame);
+    _frame.Clear();
+    return _changed;
+}
+
+void Damage::MarkChanged() {
+    const std::vector<Print>& last = _last.prints;
+    const std::vector<Print>& frame = _frame.prints;
+    // Most of a frame is as it was: the start and the end are matched in place.
+    size_t start = 0, lastEnd = last.size(), frameEnd = frame.size();
+    while (start < lastEnd && start < frameEnd && _frame.Same(frame[start], _last, last[start])) ++start;
+    while (lastEnd > start && frameEnd > start && _frame.Same(frame[frameEnd - 1], _last, last[lastEnd - 1])) {
+        --lastEnd, --frameEnd;
+    }
+    if (start == lastEnd && start == frameEnd) return;
+
+    // The rest is matched by value, earliest first, and the longest run of matches that kept their order stays.
+    _byHash.clear();
+    for (size_t i = start; i < lastEnd; ++i) _byHash.emplace_back(last[i].hash, static_cast<uint32_t>(i));
+    std::sort(_byHash.begin(), _byHash.end());
+    _used.assign(last.size(), false);
+    _matched.assign(frame.size(), -1);
+    for (size_t j = start; j < frameEnd; ++j) {
+        auto at = std::lower_bound(_byHash.begin(), _byHash.end(), std::pair{frame[j].hash, uint32_t{0}});
+        for (; at != _byHash.end() && at->first == frame[j].hash; ++at) {
+            if (_used[at->second] || !_frame.Same(frame[j], _last, last[at->second])) continue;
+            _used[at->second] = true;
+            _matched[j] = static_cast<int>(at->second);
+            break;
+        }
+    }
+    // Patience sorting: `_tails[k]` ends the best run of k + 1 matches found so far.
+    _tails.clear();
+    _before.assign(frame.size(), -1);
+    for (size_t j = start; j < frameEnd; ++j) {
+        if (_matched[j] < 0) continue;
+        auto place = std::lower_bound(_tails.begin(), _tails.end(), _matched[j],
+                                      [&](int tail, int value) { return _matched[tail] < value; });
+        if (place != _tails.begin()) _before[j] = *(place - 1);
+        if (place == _tails.end()) {
+            _tails.push_back(static_cast<int>(j));
+        } else {
+            *place = static_cast<int>(j);
+        }
+    }
+    // `_used` now says which patches of the last frame stay.
+    _used.assign(last.size(), false);
+    _kept.assign(frame.size(), false);
+    for (int j = _tails.empty() ? -1 : _tails.back(); j >= 0; j = _before[j]) {
+        _kept[j] = true;
+        _used[_matched[j]] = true;
+    }
+    for (size_t i = start; i < lastEnd; ++i) {
+        if (!_used[i]) Note(last[i].footprint);
+    }
+    for (size_t j = start; j < frameEnd; ++j) {
+        if (!_kept[j]) Note(frame[j].footprint);
+    }
+}
+
+void Damage::Note(const PixelRect& rect) {
+    PixelRect added = rect.Intersection(_screen);
+    if (added.IsEmpty()) return;
+    auto worthMerging = [](const PixelRect& a, const PixelRect& b) {
+        return a.Touches(b) && a.Union(b).Area() * 100 <= (a.Area() + b.Area()) * (100 + MERGE_GROWTH_PERCENT);
+    };
+    for (size_t i = 0; i < _changed.size();) {
+        if (!worthMerging(added, _changed[i])) {
+            ++i;
+            continue;
+        }
+        added = added.Union(_changed[i]);
+        _changed.erase(_changed.begin() + static_cast<ptrdiff_t>(i));
+        i = 0;
+    }
+    _changed.push_back(added);
+    if (_changed.size() <= MAX_RECTS) return;
+    // Too many: the two that grow least by becoming one do.
+    size_t bestA = 0, bestB = 1;
+    int64_t bestGrowth = INT64_MAX;
+    for (size_t a = 0; a < _changed.size(); ++a) {
+        for (size_t b = a + 1; b < _changed.size(); ++b) {
+            int64_t growth = _changed[a].Union(_changed[b]).Area() - _changed[a].Area() - _changed[b].Area();
+            if (growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = b;
+        }
+    }
+    PixelRect merged = _changed[bestA].Union(_changed[bestB]);
+    _changed.erase(_changed.begin() + static_cast<ptrdiff_t>(bestB));
+    _changed.erase(_changed.begin() + static_cast<ptrdiff_t>(bestA));
+    Note(merged);
+}
+
+} // namespace zt

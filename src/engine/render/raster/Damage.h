@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/raster/RenderTarget.h"
+
+namespace zt {
+
+// The first pixel whose centre is at or past that coordinate.
+inline int FirstPixel(float coordinate, float min, float max) { return CeilToInt(Clamp(coordinate, min, max) - 0.5f); }
+
+// Whole pixels, y down; the right and bottom edges are outside.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    int64_t Area() const { return IsEmpty() ? 0 : int64_t{right - left} * (bottom - top); }
+    PixelRect Union(const PixelRect& other) const;
+    PixelRect Intersection(const PixelRect& other) const;
+    bool Touches(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The pixels that can differ between the last frame and this one, found from their patches. A pixel is left alone
+// only where the same patches, unchanged, cover it in the same order in both frames, so that drawing it again would
+// give what it holds already.
+class Damage {
+public:
+    // The pixels that any patch of a frame can touch.
+    static PixelRect Footprint(const Patch& patch);
+
+    // The next frame changes everything, whatever its patches.
+    void Invalidate() { _whole = true; }
+    // Collects a frame's patches, back to front. `Add` needs the corners only while it runs.
+    void Begin(PixelRect screen);
+    void Add(const Patch& patch);
+    // Compares the frame with the last one, which it then replaces, and returns what changed, as a few rectangles.
+    const std::vector<PixelRect>& End();
+
+private:
+    // A patch as numbers, bit for bit, with where it lands.
+    struct Print {
+        uint64_t hash;
+        uint32_t firstWord, wordCount;
+        PixelRect footprint;
+    };
+    struct Frame {
+        std::vector<Print> prints;
+        std::vector<uint32_t> words;
+
+        bool Same(const Print& print, const Frame& other, const Print& otherPrint) const;
+        void Clear() { prints.clear(), words.clear(); }
+    };
+
+    // Pairs equal patches of the two frames, keeps the most pairs that stand in the same order in both, and notes
+    // where every other patch of either frame lands.
+    void MarkChanged();
+    void Note(const PixelRect& rect);
+
+    Frame _last, _frame;
+    PixelRect _screen;
+    bool _whole = true;
+    std::vector<PixelRect> _changed;
+    // Scratch for the comparison.
+    std::vector<std::pair<uint64_t, uint32_t>> _byHash;
+    std::vector<bool> _used, _kept;
+    std::vector<int> _matched;
+    std::vector<int> _tails, _before;
+};
+
+} // namespace zt
