@@ -16,4 +16,6 @@ endforeach()
 add_test(NAME window COMMAND xvfb-run -a -s "-screen 0 1280x1100x24" ${PROJECT_SOURCE_DIR}/tests/window.sh
                              $<TARGET_FILE:zentara> $<TARGET_FILE:zentara-play>)
 
+add_test(NAME start-failure COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/start-failure.sh $<TARGET_FILE:zentara>)
+
 add_test(NAME same-screenshot COMMAND ${PROJECT_SOURCE_DIR}/tests/same-screenshot.sh $<TARGET_FILE:zentara-play>)

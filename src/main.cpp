@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Prelude.h"
+#include "engine/storage/Desktop.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
         zt::Scenes::LoadNow(zt::FIRST_SCENE);
         engine.Run();
     } catch (...) {
-        std::fprintf(stderr, "zentara: %s\n", zt::Error::Current().Message().c_str());
+        std::string reason = zt::Error::Current().Message();
+        std::fprintf(stderr, "zentara: %s\n", reason.c_str());
+        // Started from a menu, the game has no terminal to say it on.
+        zt::Desktop::ShowStartFailure(reason);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

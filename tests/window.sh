@@ -57,10 +57,15 @@ if ! xprop -id "$window" -notype 32c _NET_WM_ICON | grep -q '= 128, 128,'; then
     echo "The window has no icon" >&2
     exit 1
 fi
-if "$1" --data-dir "$data"; then
-    echo "A second game started on the same folder" >&2
-    exit 1
-fi
+# A second game on the same folder does not start, and says why in a window of its own.
+"$1" --data-dir "$data" 2>/dev/null &
+second=$!
+says_it_cannot_start() { xwininfo -root -tree | grep -q '"Zentara cannot start"'; }
+retry says_it_cannot_start
+kill "$second"
+wait "$second" || true
+# The window that said so took the focus with it.
+xdotool windowactivate --sync "$window"
 xdotool windowsize --sync "$window" 700 720
 sleep 2
 retry crank

@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolderLock.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -8,13 +9,15 @@
 #include <unistd.h>
 
 #include "base/Error.h"
-#include "engine/storage/Files.h"
 
 namespace zt {
 namespace {
 
 int CreateAndOpen(const std::string& folder) {
-    Files::CreateFolders(folder);
+    std::error_code reason;
+    std::filesystem::create_directories(folder, reason);
+    if (reason)
+        throw Error(ErrorKind::IO, fmt::format("The data folder \"{}\" cannot be made: {}", folder, reason.message()));
     return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 

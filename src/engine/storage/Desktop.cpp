@@ -38,6 +38,10 @@ void Desktop::KeepScreenAwake() {
     if (!Application::IsHeadless()) SDL_DisableScreenSaver();
 }
 
+bool Desktop::ShowStartFailure(const std::string& reason) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zentara cannot start", reason.c_str(), nullptr) == 0;
+}
+
 const std::string& Desktop::LastCopiedText() { return PerRun<HandedOver>().copiedText; }
 const std::vector<std::string>& Desktop::OpenedLinks() { return PerRun<HandedOver>().links; }
 

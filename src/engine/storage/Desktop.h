@@ -13,6 +13,10 @@ void OpenLink(const std::string& address);
 // Holds off the screen saver for as long as the game runs.
 void KeepScreenAwake();
 
+// For a game that cannot run, such as one whose data folder cannot be written: a window that says why, which waits for
+// the player. Needs no engine. False where there is no display to show it on.
+bool ShowStartFailure(const std::string& reason);
+
 const std::string& LastCopiedText();
 const std::vector<std::string>& OpenedLinks();
 
