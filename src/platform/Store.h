@@ -36,6 +36,13 @@ public:
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(StoreFailureReason reason, const std::string& message) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) = 0;
+    // The purchases that earlier runs left pending, all at once after initializing, so that the listener can put them
+    // on record with one write. By default each goes to ProcessPurchase; the answers are in the same order.
+    virtual std::vector<PurchaseProcessingResult> ProcessPendingPurchases(const std::vector<StoreProduct>& purchases) {
+        std::vector<PurchaseProcessingResult> results;
+        for (const StoreProduct& purchase : purchases) results.push_back(ProcessPurchase(purchase));
+        return results;
+    }
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -34,7 +35,11 @@ void BeforeStep(Operation operation, const std::string& path) {
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path,
                        std::error_code reason = {errno, std::generic_category()}) {
-    throw Error(ErrorKind::IO, fmt::format("Could not {} \"{}\": {}", action, path, reason.message()));
+    throw Failure(action, path, reason);
+}
+
+bool EndsWithReason(const std::string& message, int reason) {
+    return message.ends_with(": " + std::generic_category().message(reason));
 }
 
 void WriteDurably(const std::string& temporary, const std::string& path, std::string_view content) {
@@ -61,6 +66,22 @@ void SyncFolderOf(const std::string& path) {
 }
 
 } // namespace
+
+Error Failure(std::string_view action, const std::string& path, std::error_code reason) {
+    return Error(ErrorKind::IO, fmt::format("Could not {} \"{}\": {}", action, path, reason.message()));
+}
+
+Trouble TroubleOf(const Error& error) {
+    for (const Error* link = &error; link; link = link->Cause()) {
+        if (link->TypeName() != ErrorKind::IO) continue;
+        const std::string& message = link->Message();
+        if (EndsWithReason(message, ENOSPC) || EndsWithReason(message, EDQUOT)) return Trouble::DiskFull;
+        for (int refusal : {EACCES, EPERM, EROFS}) {
+            if (EndsWithReason(message, refusal)) return Trouble::NotWritable;
+        }
+    }
+    return Trouble::Other;
+}
 
 bool Exists(const std::string& path) {
     std::error_code reason;

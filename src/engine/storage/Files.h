@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "base/Error.h"
 
 // Whole-file operations, safe on any thread. Failures are IO errors that name the file.
 namespace zt::Files {
@@ -21,6 +24,14 @@ void CreateFolders(const std::string& path);
 std::vector<std::string> List(const std::string& folder);
 
 enum class Operation { Read, Create, Write, Sync, Rename, Delete };
+
+// The error of a step that the system refused, as every operation throws it. A fault hook may throw one too, to fail
+// as the disk would.
+Error Failure(std::string_view action, const std::string& path, std::error_code reason);
+
+// What stopped an operation, told from the error that it threw, for words that the player understands.
+enum class Trouble { DiskFull, NotWritable, Other };
+Trouble TroubleOf(const Error& error);
 
 // While it exists, the hook runs before every step of every operation, on the thread that does the work. It makes
 // the step fail by throwing. For a replacement the path is that of the file being replaced.

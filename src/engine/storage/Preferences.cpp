@@ -1,5 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -10,15 +13,20 @@ namespace zt {
 namespace {
 
 constexpr char FILE_NAME[] = "settings.json";
+constexpr int MOST_DAMAGED_COPIES = 100;
 
 struct PreferenceStore {
     PreferenceStore() {
+        std::optional<std::string> text;
         try {
-            if (Json stored = file.Exists() ? ParseJson(file.LoadRaw()) : Json(); stored.is_object()) values = stored;
+            if (!file.Exists()) return;
+            text = file.LoadRaw();
+            Json stored = ParseJson(*text);
+            if (!stored.is_object()) throw Error(ErrorKind::Format, "it is not one object");
+            written = values = std::move(stored);
         } catch (const Error& error) {
-            Log::Warning("The stored preferences are unreadable and start afresh: " + error.Message());
+            KeepAside(text, error);
         }
-        written = values;
     }
 
     ~PreferenceStore() {
@@ -29,18 +37,46 @@ struct PreferenceStore {
         }
     }
 
+    // Written over, a damaged file would take its consent answers, receipts and pending purchases with it, where
+    // they may yet be recovered by hand.
+    void KeepAside(const std::optional<std::string>& text, const Error& error) {
+        try {
+            if (!text) throw error;
+            SaveFile aside = FreePlaceAside();
+            aside.SaveRaw(*text);
+            trouble = "Your settings couldn't be read. They are kept as " + aside.Name() +
+                      ", and the game starts with fresh ones.";
+            Log::Warning(trouble + " " + error.Message());
+        } catch (const Error& keeping) {
+            isWritable = false;
+            Log::Warning("The settings could not be read, and are left as they are for this run: " + keeping.Message());
+        }
+    }
+
+    static SaveFile FreePlaceAside() {
+        for (int copy = 1; copy <= MOST_DAMAGED_COPIES; ++copy) {
+            SaveFile aside = SaveFile::OnDisk(copy == 1 ? "settings.damaged.json"
+                                                        : "settings.damaged-" + std::to_string(copy) + ".json");
+            if (!aside.Exists()) return aside;
+        }
+        throw Error(ErrorKind::IO, "There is no free name for another damaged copy");
+    }
+
     void Write() {
-        if (values == written) return;
+        if (values == written || !isWritable) return;
         file.SaveRaw(WriteJson(values));
         written = values;
     }
 
     SaveFile file = SaveFile::OnDisk(FILE_NAME);
     Json values = Json::object();
-    Json written;
+    Json written = Json::object();
+    bool isWritable = true;
+    std::string trouble;
 };
 
-Json& Values() { return PerRun<PreferenceStore>().values; }
+PreferenceStore& Store() { return PerRun<PreferenceStore>(); }
+Json& Values() { return Store().values; }
 
 } // namespace
 
@@ -48,7 +84,11 @@ bool Preferences::HasKey(std::string_view key) { return Values().contains(key); 
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     auto value = Values().find(key);
-    return value != Values().end() && value->is_number_integer() ? value->get<int>() : fallback;
+    if (value == Values().end() || !value->is_number_integer()) return fallback;
+    // A number that an int cannot hold is of another kind, not one to be cut down to some other count.
+    bool fits = value->is_number_unsigned() ? std::in_range<int>(value->get<uint64_t>())
+                                            : std::in_range<int>(value->get<int64_t>());
+    return fits ? value->get<int>() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) {
@@ -59,6 +99,7 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) {
 void Preferences::SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
 void Preferences::SetString(std::string_view key, std::string_view value) { Values()[std::string(key)] = value; }
 void Preferences::DeleteKey(std::string_view key) { Values().erase(std::string(key)); }
-void Preferences::Save() { PerRun<PreferenceStore>().Write(); }
+void Preferences::Save() { Store().Write(); }
+const std::string& Preferences::Trouble() { return Store().trouble; }
 
 } // namespace zt

@@ -61,6 +61,7 @@ void Location::SetBehaviours(zt::PowerPlant* powerPlant) {
     PowerPlant = powerPlant;
     Lab = PowerPlant->Lab;
     _isBound = true;
+    _boundAtElapsed = Time::UnscaledElapsed();
     Lab->Initialize(this);
     for (const auto& injectable : _injectables) {
         auto record = _savedProperties->LocationsSaveablesByType.GetOr(QualifiedTypeName(*injectable));
@@ -103,11 +104,21 @@ std::shared_ptr<LocationSavedProperties> Location::GetSavedProperties() {
     record.UnclaimedPrestigePoints = UnclaimedPrestigePoints.Value();
     for (const auto& injectable : _injectables)
         record.LocationsSaveablesByType[QualifiedTypeName(*injectable)] = injectable->GetSavedProperties();
-    record.LastSave = Time::Now();
+    record.LastSave = NextLastSave(record.LastSave);
     return _savedProperties;
 }
 
 DateTime Location::LastSaveTime() const { return _savedProperties->LastSave; }
+
+// Not the plain wall clock: one that was turned back would date the save earlier than time already paid, and paid
+// again once it returned. While the clock stays behind, the time played here is carried forward instead.
+DateTime Location::NextLastSave(DateTime previous) {
+    constexpr double CLOCK_SLACK_SECONDS = 1;
+    double elapsed = Time::UnscaledElapsed();
+    DateTime carried = previous.AddSeconds(elapsed - std::exchange(_boundAtElapsed, elapsed));
+    DateTime now = Time::Now();
+    return previous != DateTime() && carried > now.AddSeconds(CLOCK_SLACK_SECONDS) ? carried : now;
+}
 
 ISaveable* Location::GetSaveable(const std::type_info& type) const {
     for (const auto& injectable : _injectables) {

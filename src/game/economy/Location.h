@@ -124,6 +124,7 @@ public:
 
 private:
     ConsumerManager& City() const;
+    DateTime NextLastSave(DateTime previous);
     BigDouble FactoryDemand() const;
     Task<> EarnOnceActive();
     void GameClock_GameTickPassed();
@@ -139,6 +140,8 @@ private:
     BigDouble m_researchPoints;
     PowerBreakdown m_runtimeLoad;
     bool _isBound = false;
+    // When the record's last-save time was last set, or the location bound, on the engine's clock.
+    double _boundAtElapsed = 0;
 };
 
 } // namespace zt

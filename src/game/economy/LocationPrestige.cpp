@@ -67,7 +67,7 @@ void Location::Prestige(bool isDouble) {
     Analytics::LogEvent("prestige",
                         {{"prestige_points_added", amount.ToDouble()}, {"final_points", finalPoints.ToDouble()}});
     InteractionController::Instance()->MoveToCrank();
-    SaveManager::Instance()->Save(false);
+    SaveManager::Instance()->SaveAfter("Your prestige");
     PrestigeCompleted.Raise();
 }
 

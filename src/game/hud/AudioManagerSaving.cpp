@@ -124,7 +124,10 @@ void AudioManager::SavePreferences() {
         ES3Helper::SaveGamePreferences(AudioVolumePreferencesSavedProperties::Key, volumes);
         return;
     } catch (...) {
-        ZTLogger::LogExceptionWithoutCallbacks(Error::Current());
+        Error error = Error::Current();
+        ZTLogger::LogExceptionWithoutCallbacks(error);
+        // A disk that refuses to write says nothing about the file, which must not be replaced or deleted for it.
+        if (error.TypeName() == ErrorKind::IO) return;
     }
 
     if (SaveManager::Instance()->TrySwitchToBackup(SaveFileType::Preferences)) {

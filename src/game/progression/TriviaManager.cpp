@@ -65,7 +65,8 @@ void TriviaManager::Load(const std::shared_ptr<TriviaSavedProperties>& savedProp
 
 bool TriviaManager::IsTriviaAvailable(TriviaCategory category) const {
     const DateTime* lastPlayed = _savedProperties->LastPlayDate.Find(static_cast<int>(category));
-    if (lastPlayed && lastPlayed->Date() == Time::Now().Date()) return false;
+    // Not only the same date: a clock turned back to an earlier day must not open the day's trivia again.
+    if (lastPlayed && lastPlayed->Date() >= Time::Now().Date()) return false;
     return GetAvailableTriviaQuestions(category).has_value();
 }
 
@@ -90,7 +91,8 @@ Ref<TriviaQuestion> TriviaManager::GetRandomQuestion(TriviaCategory category, Di
 }
 
 void TriviaManager::GameStarted() {
-    _savedProperties->LastPlayDate[static_cast<int>(ActiveCategory())] = Time::Now();
+    DateTime& lastPlayed = _savedProperties->LastPlayDate[static_cast<int>(ActiveCategory())];
+    lastPlayed = std::max(lastPlayed, Time::Now());
     TriviaStarted.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include "game/saves/SaveManager.h"
 
 #include "engine/async/Worker.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/GameFeatures.h"
 #include "game/core/ServicesBootstrapper.h"
 #include "game/core/ZTLogger.h"
@@ -9,15 +10,18 @@
 #include "game/hud/AudioManager.h"
 #include "game/plant/ProgressionData.h"
 #include "game/saves/GameVoice.h"
+#include "game/saves/SaveTrouble.h"
 #include "game/saves/SaveWorker.h"
 #include "game/saves/SavedGame.h"
 #include "game/saves/cloud/CloudManager.h"
+#include "game/shop/PurchasedItemsManager.h"
 
 namespace zt {
 namespace {
 
 constexpr int QUIETLY_SKIPPED_SAVES = 4;
 constexpr double SHORTEST_IDLE_MINUTES = 2;
+constexpr int SAVED_AGAIN_SECONDS = 4;
 
 Task<> UploadQuietly(Ref<SaveManager> saves) {
     try {
@@ -38,7 +42,16 @@ void SaveManager::Awake() {
     RestoreMissingSideFiles();
 }
 
-void SaveManager::Start() { StartRoutine(StartPeriodicCloudSave()); }
+void SaveManager::Start() {
+    StartRoutine(StartPeriodicCloudSave());
+    StartRoutine(TellOfUnreadableSettings());
+}
+
+Task<> SaveManager::TellOfUnreadableSettings() {
+    if (Preferences::Trouble().empty()) co_return;
+    co_await ServicesBootstrapper::Instance()->IsBootCompleted;
+    SayInGameVoice(Preferences::Trouble());
+}
 
 void SaveManager::OnDestroy() { StopPeriodicSaving(); }
 
@@ -49,6 +62,12 @@ OrderedMap<std::string, StoredValue> SaveManager::GetSavedProperties() const {
 bool SaveManager::Save(bool includeCloudSave) {
     SaveGame(includeCloudSave);
     return true;
+}
+
+void SaveManager::SaveAfter(std::string unsaved) {
+    _unsavedEvent = std::move(unsaved);
+    ++_eventsToSave;
+    SaveGame(/*includeCloudSave=*/false);
 }
 
 Task<bool> SaveManager::SaveAndWait() {
@@ -71,6 +90,7 @@ bool SaveManager::SaveGame(bool includeCloudSave) {
         if (!LocationsManager::Instance()->ActiveLocation) return false;
         _saveAttemptSinceLast = 0;
         AudioManager::Instance()->Save();
+        if (Ref<PurchasedItemsManager> items = PurchasedItemsManager::Instance()) items->RetryRefusedWrite();
         StartWorker(includeCloudSave);
         return true;
     } catch (...) {
@@ -88,19 +108,33 @@ void SaveManager::StartWorker(bool includeCloudSave) {
         *results = SaveWorker(file, fault).Write(snapshot);
     };
     Completion<bool> saved;
-    Workers::Start(std::move(write), [=, self = Ref(this)](const std::optional<Error>& error) {
+    Workers::Start(std::move(write), [=, events = _eventsToSave, self = Ref(this)](const std::optional<Error>& error) {
         saved.SetResult(!error && AllOf(*results, &SaveAttemptResult::Success));
+        if (error) ZTLogger::LogExceptionWithoutCallbacks(*error);
+        if (!self) return;
         if (error) {
-            ZTLogger::LogExceptionWithoutCallbacks(*error);
-        } else if (self) {
-            self->FinishSave(*results, includeCloudSave);
+            self->ReportFailedWrite(*error);
+        } else {
+            self->FinishSave(*results, includeCloudSave, events);
         }
     });
     _lastSaveTask = saved;
 }
 
-void SaveManager::FinishSave(std::vector<SaveAttemptResult> results, bool includeCloudSave) {
+// Not in the text of a save's failures: the player is told of a disk that refuses, rather than only the log.
+void SaveManager::ReportFailedWrite(const Error& error) {
+    _isWriteFailing = true;
+    if (!_unsavedEvent.empty()) {
+        _writeTroubleShown = true;
+        return SayInGameVoice(DescribeSaveTrouble(error, std::exchange(_unsavedEvent, {}), _savePeriod));
+    }
+    if (!std::exchange(_writeTroubleShown, true)) SayInGameVoice(DescribeSaveTrouble(error, "", _savePeriod));
+}
+
+void SaveManager::FinishSave(std::vector<SaveAttemptResult> results, bool includeCloudSave, int events) {
     std::erase_if(results, [](const SaveAttemptResult& result) { return result.Success; });
+    if (results.empty() && events == _eventsToSave) _unsavedEvent.clear();
+    if (results.empty() && std::exchange(_isWriteFailing, false)) SayInGameVoice(SAVED_AGAIN_LINE, SAVED_AGAIN_SECONDS);
     if (!results.empty()) {
         WarnPlayerOnce(
             "Some parts of your progress weren’t saved this time because the game was busy. This could lead to loss of "

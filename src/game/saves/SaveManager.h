@@ -77,6 +77,11 @@ public:
 
     // Saving. A save that is asked for while another runs is dropped.
     bool Save(bool includeCloudSave);
+    // A local save after an event that the player must not lose without knowing, named as in "Your prestige": until a
+    // save that began after it reaches the disk, a failed one says that this is not saved.
+    void SaveAfter(std::string unsaved);
+    // Tells the player of a save that the disk refused: the first in the run, or any after SaveAfter.
+    void ReportFailedWrite(const Error& error);
     // Waits for a running save, then saves and waits for that one. True if the file holds the present state.
     Task<bool> SaveAndWait();
     bool IsPreviousSaveRunning() const { return !_lastSaveTask.IsDone(); }
@@ -147,11 +152,13 @@ private:
     void SaveBeforeLeaving();
     void ReportSkippedSave();
     void StartWorker(bool includeCloudSave);
-    void FinishSave(std::vector<SaveAttemptResult> results, bool includeCloudSave);
+    // `events` is the count of SaveAfter calls when the snapshot was taken.
+    void FinishSave(std::vector<SaveAttemptResult> results, bool includeCloudSave, int events);
     void WarnPlayerOnce(const std::string& message);
     void ApplyProgressOfAbsence();
     Task<> PeriodicSave(float period);
     Task<> StartPeriodicCloudSave();
+    Task<> TellOfUnreadableSettings();
 
     // None when there was nothing to load.
     Task<std::optional<LoadResult>> LoadFromFile();
@@ -175,6 +182,11 @@ private:
     Completion<bool> _lastSaveTask;
     int _saveAttemptSinceLast = 0;
     bool _warningMessageShown = false;
+    // A save that the disk refused is told apart from one that the game was too busy for.
+    bool _writeTroubleShown = false;
+    bool _isWriteFailing = false;
+    std::string _unsavedEvent;
+    int _eventsToSave = 0;
     bool m_hasLostFocusBefore = false;
     bool _isSavingForbidden = false;
     // From the first hand-over until the loaded location is active, the managers hold a mix of two games.

@@ -40,7 +40,8 @@ RequestAdPossibleStatus AdsManager::GetRequestAdPossibleStatus() const {
     return NetworkService::IsConnected().Value() ? CanRequestAd : NoConnection;
 }
 
-bool AdsManager::HasWatchedAdsToday() const { return _savedProperties->LastWatchDate.Date() == Time::Now().Date(); }
+// A later date than today counts as today: a clock turned back must not bring the day's free claim and adverts back.
+bool AdsManager::HasWatchedAdsToday() const { return _savedProperties->LastWatchDate.Date() >= Time::Now().Date(); }
 
 bool AdsManager::IsLessThanDailyAdsLimit() const {
     return !HasWatchedAdsToday() || _savedProperties->LastWatchDateAdsWatched < _maxAdWatchPerDay;
@@ -53,13 +54,13 @@ std::string AdsManager::GetRemainingAdsText() const {
 void AdsManager::CountAd() {
     // An advert that began before midnight must not bring yesterday's count along.
     int earlier = HasWatchedAdsToday() ? _savedProperties->LastWatchDateAdsWatched : 0;
-    *_savedProperties = {Time::Now(), earlier + 1};
+    *_savedProperties = {std::max(_savedProperties->LastWatchDate, Time::Now()), earlier + 1};
 }
 
 bool AdsManager::AttemptClaimDailyFree(PremiumUnlockableAsset* unlockableAsset, const std::string& rewardId) {
     if (GetRequestAdPossibleStatus() != RequestAdPossibleStatus::DailyFree) return false;
     ReduceCost(unlockableAsset);
-    *_savedProperties = {Time::Now(), 0};
+    *_savedProperties = {std::max(_savedProperties->LastWatchDate, Time::Now()), 0};
     LogReward("unlockable_daily_free_claim", unlockableAsset, rewardId);
     return true;
 }

@@ -69,6 +69,13 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& purchas
     return PurchaseProcessingResult::Complete;
 }
 
+std::vector<PurchaseProcessingResult> IAPManager::ProcessPendingPurchases(const std::vector<StoreProduct>& purchases) {
+    std::vector<PurchaseProcessingResult> results;
+    PurchasedItemsManager::Instance()->WithOneWrite(
+        [&] { results = IStoreListener::ProcessPendingPurchases(purchases); });
+    return results;
+}
+
 Task<> IAPManager::SendPurchaseToCloud(StoreProduct purchase) {
     try {
         PlayFabEventParameters parameters{{{"product_id", purchase.Id},

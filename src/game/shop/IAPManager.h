@@ -25,6 +25,7 @@ public:
     void OnInitialized() override;
     void OnInitializeFailed(StoreFailureReason reason, const std::string& message) override;
     PurchaseProcessingResult ProcessPurchase(const StoreProduct& purchase) override;
+    std::vector<PurchaseProcessingResult> ProcessPendingPurchases(const std::vector<StoreProduct>& purchases) override;
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override;
 
     // False if the store failed to initialize.

@@ -211,10 +211,41 @@ void PurchasedItemsManager::ReducePremiumUnlockableCost(const PremiumUnlockableA
     SavePurchasedItems();
 }
 
+void PurchasedItemsManager::WithOneWrite(const std::function<void()>& change) {
+    ++_writeHolds;
+    auto release = [this] {
+        if (--_writeHolds == 0 && std::exchange(_hasHeldWrite, false)) SavePurchasedItems();
+    };
+    try {
+        change();
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+}
+
 void PurchasedItemsManager::SavePurchasedItems() {
+    if (_writeHolds > 0) {
+        _hasHeldWrite = true;
+        return;
+    }
     // Added to the loaded keys, among which may be some that this version's catalogue lacks.
     for (const std::string& key : _purchasedProducts) _savedProperties.Items.Add(key);
-    PurchasedItemsFile::Save(_savedProperties);
+    try {
+        PurchasedItemsFile::Save(_savedProperties);
+        _isWriteRefused = false;
+    } catch (const Error& error) {
+        // Not raised to the purchase or unlock that asked: a full disk is no crash, and what is owned stays owned.
+        if (error.TypeName() != ErrorKind::IO) throw;
+        ZTLogger::LogExceptionWithoutCallbacks(error);
+        _isWriteRefused = true;
+        SaveManager::Instance()->ReportFailedWrite(error);
+    }
+}
+
+void PurchasedItemsManager::RetryRefusedWrite() {
+    if (_isWriteRefused) SavePurchasedItems();
 }
 
 bool PurchasedItemsManager::IsProductOwned(const IAPProduct* product) const {

@@ -38,6 +38,10 @@ public:
 
     PurchasedItemsSavedProperties& GetSavedProperties() { return _savedProperties; }
     void SavePurchasedItems();
+    // Writes the record again if the disk refused it last time.
+    void RetryRefusedWrite();
+    // Runs `change` with the record's writes held back, then writes it once if it was to be written.
+    void WithOneWrite(const std::function<void()>& change);
 
     // A listener takes its event's arguments (see below) or none, and the newest is called first.
     template <class Owner, class Listener>
@@ -107,6 +111,9 @@ private:
     PurchasedItemsSavedProperties _savedProperties;
     bool _areAssetsLoaded = false;
     bool _isReadyToLoad = false;
+    int _writeHolds = 0;
+    bool _hasHeldWrite = false;
+    bool _isWriteRefused = false;
 };
 
 } // namespace zt

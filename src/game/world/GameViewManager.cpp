@@ -155,7 +155,7 @@ Task<> GameViewManager::SwitchToLocation(Ref<LocationAsset> locationAsset) {
 
 Task<bool> GameViewManager::RequestLoadLocationAsync(Ref<LocationAsset> locationAsset, double timeoutSeconds) {
     try {
-        SaveManager::Instance()->Save(false);
+        SaveManager::Instance()->SaveAfter("Your trip to " + locationAsset->Name);
         Completion<> loaded;
         StartRoutine(LoadLocation(locationAsset, loaded));
         // Counted in frames' time, which stands still while the game is suspended.

@@ -1,5 +1,6 @@
 #include "platform/local/LocalStore.h"
 
+#include "engine/Log.h"
 #include "engine/storage/Preferences.h"
 
 namespace zt {
@@ -9,9 +10,22 @@ std::string ReceiptKey(const std::string& id) { return "platform.store.receipt."
 // Counts the purchases that were made but that the game has not yet confirmed.
 std::string PendingKey(const std::string& id) { return "platform.store.pending." + id; }
 
-void AddPending(const std::string& id, int change) {
-    Preferences::SetInt(PendingKey(id), Preferences::GetInt(PendingKey(id)) + change);
+// More than a player could leave unconfirmed: a larger count is damage, and is not delivered.
+constexpr int MOST_PENDING = 100;
+
+int Pending(const std::string& id) {
+    if (!Preferences::HasKey(PendingKey(id))) return 0;
+    int pending = Preferences::GetInt(PendingKey(id), -1);
+    if (pending >= 0 && pending <= MOST_PENDING) return pending;
+    Log::Warning(fmt::format("The store's pending count of {} is out of range and taken as none", id));
+    return 0;
 }
+
+void SetPending(const std::string& id, int count) {
+    count > 0 ? Preferences::SetInt(PendingKey(id), count) : Preferences::DeleteKey(PendingKey(id));
+}
+
+void AddPending(const std::string& id, int change) { SetPending(id, Pending(id) + change); }
 
 } // namespace
 
@@ -72,9 +86,25 @@ void LocalStore::Open(const std::vector<ProductDefinition>& catalogue) {
     }
     for (const auto& definition : catalogue) _products[definition.Id] = Describe(definition);
     _listener->OnInitialized();
+    DeliverPending();
+}
+
+// A count read from the settings bounds this loop, so it is checked; the deliveries end in one write.
+void LocalStore::DeliverPending() {
+    std::map<std::string, int> left;
+    std::vector<StoreProduct> due;
     for (const auto& [id, product] : _products) {
-        for (int left = Preferences::GetInt(PendingKey(id)); left > 0; --left) Deliver(product);
+        if (!Preferences::HasKey(PendingKey(id))) continue;
+        left[id] = Pending(id);
+        due.insert(due.end(), left[id], product);
     }
+    if (left.empty() || !_listener) return;
+    std::vector<PurchaseProcessingResult> results = _listener->ProcessPendingPurchases(due);
+    for (size_t i = 0; i < std::min(due.size(), results.size()); ++i) {
+        if (results[i] == PurchaseProcessingResult::Complete) --left[due[i].Id];
+    }
+    for (const auto& [id, count] : left) SetPending(id, count);
+    Remember();
 }
 
 void LocalStore::Offer(const std::string& id) {

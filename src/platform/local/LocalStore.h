@@ -22,6 +22,7 @@ public:
 private:
     StoreProduct Describe(const ProductDefinition& definition) const;
     void Open(const std::vector<ProductDefinition>& catalogue);
+    void DeliverPending();
     void Offer(const std::string& id);
     void Sell(const std::string& id);
     void Deliver(const StoreProduct& product);

@@ -35,12 +35,44 @@ TEST_F(StorageTest, PreferencesOutliveTheRunAndStartAfreshWhenDamaged) {
     EXPECT_EQ(Preferences::GetString("locale"), "pt");
     EXPECT_EQ(Preferences::GetInt("locale", -1), -1);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndNumbersOutOfRangeAreNotCutDown) {
+    std::string folder = _options.dataFolder + "/";
+    for (const char* damaged : {"{\"tier\":", "[1]"}) {
+        StopEngine();
+        Files::Replace(folder + "settings.json", damaged);
+        StartEngine();
+        EXPECT_FALSE(Preferences::HasKey("tier"));
+        Preferences::SetInt("tier", 3);
+        Preferences::Save();
+    }
+    EXPECT_EQ(Files::Read(folder + "settings.damaged.json"), "{\"tier\":");
+    EXPECT_EQ(Files::Read(folder + "settings.damaged-2.json"), "[1]");
+    EXPECT_THAT(Preferences::Trouble(), HasSubstr("They are kept as settings.damaged-2.json"));
 
     StopEngine();
-    Files::Replace(_options.dataFolder + "/settings.json", "{\"tier\":");
+    Files::Replace(folder + "settings.json", R"({"big": 99999999999, "low": -99999999999, "top": 2147483647})");
     StartEngine();
-    EXPECT_FALSE(Preferences::HasKey("tier"));
-    EXPECT_TRUE(WasLogged("start afresh"));
+    EXPECT_EQ(Preferences::GetInt("big", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("low", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("top"), 2147483647);
+    EXPECT_EQ(Preferences::Trouble(), "");
+
+    StopEngine();
+    Files::Replace(folder + "settings.json", R"({"tier": 4})");
+    StartEngine();
+    {
+        Files::FaultInjection unreadable([](Files::Operation step, const std::string& path) {
+            if (step == Files::Operation::Read && path.ends_with("settings.json"))
+                throw Files::Failure("read", path, std::make_error_code(std::errc::permission_denied));
+        });
+        EXPECT_FALSE(Preferences::HasKey("tier"));
+    }
+    Preferences::SetInt("tier", 5);
+    Preferences::Save();
+    StopEngine();
+    EXPECT_EQ(Files::Read(folder + "settings.json"), R"({"tier": 4})");
 }
 
 TEST_F(StorageTest, StringTablesAreMergedAndFallBack) {

@@ -59,6 +59,17 @@ TEST_F(TriviaTest, IsPlayedOnceACalendarDayInEachCategory) {
     EXPECT_TRUE(Trivia().IsTriviaAvailable(ELECTRICITY));
 }
 
+TEST_F(TriviaTest, AClockTurnedBackOpensNoDayAgainAndMovesNoDateBack) {
+    DateTime played = Time::Now();
+    Trivia().GameStarted();
+    Time::SetWallClock(played.AddDays(-3));
+    EXPECT_FALSE(Trivia().IsTriviaAvailable(ELECTRICITY));
+    Trivia().GameStarted();
+    EXPECT_EQ(Trivia().GetSavedProperties()->LastPlayDate.at(static_cast<int>(ELECTRICITY)), played);
+    Time::SetWallClock(played.Date().AddDays(1));
+    EXPECT_TRUE(Trivia().IsTriviaAvailable(ELECTRICITY));
+}
+
 TEST_F(TriviaTest, OnlyHardQuestionsRunOutAndAnUnknownOneDoesNotStopTheLoad) {
     Trivia().Load(Answered({Difficulty::Easy, Difficulty::Medium}));
     EXPECT_TRUE(Trivia().IsTriviaAvailable(ELECTRICITY));

@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/core/ServicesBootstrapper.h"
+#include "game/saves/SaveTrouble.h"
 #include "game/saves/SavesFixture.h"
 
 namespace zt {
 namespace {
+
+using testing::HasSubstr;
 
 class SavingTest : public SavesFixture {
 protected:
@@ -72,6 +76,19 @@ TEST_F(SavingTest, AnAbsenceCountsFromTwoMinutes) {
     EXPECT_TRUE(WasLogged("Enough time passed for idle progression: 00:02:00"));
 }
 
+TEST_F(SavingTest, AClockTurnedBackAndForwardAgainPaysOnlyTheTimeReallyAway) {
+    SaveNow();
+    DateTime saved = Here().LastSaveTime();
+    Away(-8 * 3600);
+    RunSeconds(60);
+    SaveNow();
+    EXPECT_GE(Here().LastSaveTime(), saved.AddSeconds(59)) << "never back, and on with the time played";
+    Away(8 * 3600);
+    EXPECT_FALSE(WasLogged("Enough time passed"));
+    Away(3600);
+    EXPECT_TRUE(WasLogged("Enough time passed for idle progression: 01:00:0"));
+}
+
 TEST_F(SavingTest, TheCloudLoopUploadsWhatItHasJustSaved) {
     RunSeconds(110);
     EXPECT_EQ(Uploads("CLOUD_SAVE_0_0"), 0);
@@ -112,6 +129,57 @@ TEST_F(SavingTest, AKeyThatKeepsFailingIsReportedAndNothingIsWrittenOrUploaded) 
     EXPECT_EQ(Uploads("CLOUD_SAVE_0_-1"), 1);
     EXPECT_EQ(Uploads("CLOUD_SAVE_0_0"), 0);
     Saves().KeyWriteFault = {};
+}
+
+TEST_F(SavingTest, ADiskThatRefusesIsToldOnceKeepsTheOldFileAndIsTriedAgain) {
+    RunSeconds(2); // past the guide's first line
+    SaveNow();
+    std::string before = TextOf(), preferences = TextOf(SaveManager::MAIN_PREFERENCES_FILENAME);
+    ASSERT_NE(preferences, "(no file)");
+    std::atomic<int> refused = 0;
+    {
+        Files::FaultInjection full([&](Files::Operation step, const std::string& path) {
+            if (step != Files::Operation::Write) return;
+            refused += path.ends_with(SaveManager::MAIN_SAVE_FILENAME);
+            throw Files::Failure("write", path, std::make_error_code(std::errc::no_space_on_device));
+        });
+        SetWealth(5);
+        Saves().Save(false);
+        EXPECT_TRUE(Shows("Your progress isn't saved: the disk is full. Keep playing; the game tries again every 15"));
+        RunSeconds(30);
+        EXPECT_GE(refused, 2) << "the next periods try again";
+        EXPECT_FALSE(Shows("Your progress isn't saved")) << "once is enough";
+
+        // What the player must not lose unknowingly is told each time.
+        SaveNow();
+        Saves().SaveAfter("Your prestige");
+        EXPECT_TRUE(Shows("Your prestige isn't saved: the disk is full."));
+        RunUntil([] { return !Saves().IsPreviousSaveRunning(); });
+        EXPECT_EQ(TextOf(), before);
+        EXPECT_EQ(TextOf(SaveManager::MAIN_PREFERENCES_FILENAME), preferences);
+        EXPECT_THAT(Files::List(_options.dataFolder), testing::Not(testing::Contains(testing::EndsWith(".part"))));
+    }
+    ASSERT_TRUE(RunUntil([] { return SavedWealth() == 5; }, 16));
+    EXPECT_TRUE(Shows("Your progress is saved again."));
+    EXPECT_TRUE(ServicesBootstrapper::Instance()->IsBootCompleted.IsDone());
+    EXPECT_FALSE(ServicesBootstrapper::HasCrashed());
+}
+
+TEST(SaveTroubleTest, ThePlayerIsToldWhyInWords) {
+    auto failure = [](int reason) {
+        return Files::Failure("write", "/x/SaveFile.es3", {reason, std::generic_category()});
+    };
+    EXPECT_EQ(DescribeSaveTrouble(failure(ENOSPC), "", 15),
+              "Your progress isn't saved: the disk is full. Keep playing; the game tries again every 15 seconds.");
+    EXPECT_THAT(DescribeSaveTrouble(failure(EDQUOT), "Your trip to Manhattan", 15),
+                HasSubstr("Your trip to Manhattan isn't saved: the disk is full."));
+    for (int reason : {EACCES, EPERM, EROFS}) {
+        EXPECT_THAT(DescribeSaveTrouble(failure(reason), "", 15), HasSubstr(": the data folder can't be written to."));
+    }
+    Error wrapped(ErrorKind::InvalidOperation, "The save failed", failure(EROFS));
+    EXPECT_EQ(Files::TroubleOf(wrapped), Files::Trouble::NotWritable);
+    EXPECT_THAT(DescribeSaveTrouble(failure(EIO), "", 15), HasSubstr(": the disk refused to write it."));
+    EXPECT_EQ(Files::TroubleOf(Error(ErrorKind::IO, "disk full")), Files::Trouble::Other);
 }
 
 TEST_F(SavingTest, NothingIsSavedAfterACrash) {

@@ -67,6 +67,16 @@ TEST_F(AdsManagerTest, ADayHasOneFreeClaimAndFourAdverts) {
     EXPECT_EQ(Ads().GetRequestAdPossibleStatus(), DailyFree);
 }
 
+TEST_F(AdsManagerTest, AClockTurnedBackBringsNoFreeClaimOrAdvertsBack) {
+    EXPECT_TRUE(Ads().AttemptClaimDailyFree(Unlockable(), ""));
+    for (int advert = 0; advert < 4; ++advert) EXPECT_TRUE(Watch());
+    Restart(-2 * 24 * 3600);
+    EXPECT_EQ(Ads().GetRequestAdPossibleStatus(), DailyLimitReached);
+    EXPECT_FALSE(Ads().AttemptClaimDailyFree(Unlockable(), ""));
+    Restart(3 * 24 * 3600);
+    EXPECT_EQ(Ads().GetRequestAdPossibleStatus(), DailyFree);
+}
+
 TEST_F(AdsManagerTest, AnAdvertThatIsClosedEarlyOrFailsLeavesTheWayClear) {
     _screens->WatchesThrough = false;
     EXPECT_TRUE(Watch());

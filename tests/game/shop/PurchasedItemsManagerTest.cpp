@@ -1,8 +1,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/ServicesBootstrapper.h"
 #include "game/core/ui/MessagePromptPopup.h"
 #include "game/economy/GameManager.h"
 #include "game/saves/ES3Helper.h"
+#include "game/saves/SaveManager.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PurchasedItemsManager.h"
 #include "game/shop/config/IAPProduct.h"
@@ -91,6 +93,48 @@ TEST_F(PurchasedItemsManagerTest, APendingPurchaseIsNotOverwrittenByTheSave) {
     Preferences::SetInt("platform.store.pending.coins", 1);
     Restart();
     EXPECT_EQ(Nobels(), 15);
+}
+
+TEST_F(PurchasedItemsManagerTest, PendingPurchasesAreBoundedAndDeliveredWithOneWriteOfEachFile) {
+    std::atomic<int> itemWrites = 0, settingsWrites = 0;
+    Files::FaultInjection counting([&](Files::Operation step, const std::string& path) {
+        if (step != Files::Operation::Rename) return;
+        itemWrites += path.ends_with("items.es3");
+        settingsWrites += path.ends_with("settings.json");
+    });
+    std::vector<int> writes;
+    // The first restart also writes what the first run left.
+    for (int pending : {1, 1, 3}) {
+        Preferences::SetInt("platform.store.pending.coins", pending);
+        Preferences::SetInt("platform.store.pending.pack", 1'000'000);
+        itemWrites = settingsWrites = 0;
+        Restart();
+        RunFrames(10);
+        writes.insert(writes.end(), {itemWrites, settingsWrites});
+        EXPECT_FALSE(Preferences::HasKey("platform.store.pending.coins"));
+        EXPECT_FALSE(Preferences::HasKey("platform.store.pending.pack")) << "a count beyond reason is dropped";
+    }
+    EXPECT_EQ(Nobels(), 50);
+    EXPECT_EQ(OnDisk().ItemGrantByItemID.at("coins").size(), 5u);
+    EXPECT_FALSE(Items().IsProductOwned(Product("pack")));
+    EXPECT_EQ(writes[2], writes[4]) << "items written as often for three deliveries as for one";
+    EXPECT_EQ(writes[3], writes[5]) << "and the settings too";
+}
+
+TEST_F(PurchasedItemsManagerTest, ARecordThatTheDiskRefusedIsKeptAndWrittenWithTheNextSave) {
+    {
+        Files::FaultInjection full([](Files::Operation step, const std::string& path) {
+            if (step == Files::Operation::Write && path.ends_with("items.es3"))
+                throw Files::Failure("write", path, std::make_error_code(std::errc::no_space_on_device));
+        });
+        Items().ReducePremiumUnlockableCost(Perk());
+        RunFrames(3);
+        EXPECT_EQ(OnDisk().PremiumUnlockablesByID.GetOr("perk").AdsWatched, 0);
+    }
+    EXPECT_EQ(Items().GetPremiumUnlockableCurrentCost(Perk()), 2);
+    SaveManager::Instance()->Save(false);
+    EXPECT_EQ(OnDisk().PremiumUnlockablesByID.GetOr("perk").AdsWatched, 1);
+    EXPECT_FALSE(ServicesBootstrapper::HasCrashed());
 }
 
 TEST_F(PurchasedItemsManagerTest, AnOwedGrantFollowsTheSaveAndIsRecordedWithoutTheStore) {
