@@ -13,7 +13,6 @@ namespace zt {
 namespace {
 
 constexpr char FILE_NAME[] = "settings.json";
-constexpr int MOST_DAMAGED_COPIES = 100;
 
 struct PreferenceStore {
     PreferenceStore() {
@@ -42,7 +41,7 @@ struct PreferenceStore {
     void KeepAside(const std::optional<std::string>& text, const Error& error) {
         try {
             if (!text) throw error;
-            SaveFile aside = FreePlaceAside();
+            SaveFile aside = SaveFile::OnDisk(SaveFile::FreeNameAside(FILE_NAME, "damaged"));
             aside.SaveRaw(*text);
             trouble = "Your settings couldn't be read. They are kept as " + aside.Name() +
                       ", and the game starts with fresh ones.";
@@ -51,15 +50,6 @@ struct PreferenceStore {
             isWritable = false;
             Log::Warning("The settings could not be read, and are left as they are for this run: " + keeping.Message());
         }
-    }
-
-    static SaveFile FreePlaceAside() {
-        for (int copy = 1; copy <= MOST_DAMAGED_COPIES; ++copy) {
-            SaveFile aside = SaveFile::OnDisk(copy == 1 ? "settings.damaged.json"
-                                                        : "settings.damaged-" + std::to_string(copy) + ".json");
-            if (!aside.Exists()) return aside;
-        }
-        throw Error(ErrorKind::IO, "There is no free name for another damaged copy");
     }
 
     void Write() {

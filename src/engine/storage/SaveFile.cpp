@@ -13,6 +13,15 @@ SaveFile SaveFile::OnDisk(std::string name) {
     return file;
 }
 
+std::string SaveFile::FreeNameAside(const std::string& name, std::string_view reason) {
+    size_t dot = name.rfind('.');
+    std::string stem = name.substr(0, dot) + "-" + std::string(reason);
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    std::string aside = stem + extension;
+    for (int n = 2; OnDisk(aside).Exists(); ++n) aside = stem + "-" + std::to_string(n) + extension;
+    return aside;
+}
+
 SaveFile SaveFile::InMemory(std::string name) {
     SaveFile file;
     file._name = std::move(name);

@@ -15,6 +15,9 @@ class SaveFile {
 public:
     // In the data folder.
     static SaveFile OnDisk(std::string name);
+    // A name for keeping a file aside that no file in the data folder has yet: "SaveFile-damaged.es3" for the reason
+    // "damaged", then "SaveFile-damaged-2.es3" and on.
+    static std::string FreeNameAside(const std::string& name, std::string_view reason);
     // A new place, not yet holding anything.
     static SaveFile InMemory(std::string name);
 

@@ -109,10 +109,7 @@ std::optional<std::string> SaveManager::KeepAside(SaveFileType type, bool isBack
     std::string name = FileTypeToFileName(type, isBackup);
     SaveFile file = SaveFile::OnDisk(name);
     if (!file.Exists()) return {};
-    size_t dot = name.rfind('.');
-    std::string stem = name.substr(0, dot) + "-" + std::string(reason), extension = name.substr(dot);
-    std::string aside = stem + extension;
-    for (int n = 2; SaveFile::OnDisk(aside).Exists(); ++n) aside = Format("{0}-{1}{2}", stem, n, extension);
+    std::string aside = SaveFile::FreeNameAside(name, reason);
     SaveFile::OnDisk(aside).SaveRaw(file.LoadRaw());
     Log::Info(Format("Kept {0} as {1}", name, aside));
     return aside;

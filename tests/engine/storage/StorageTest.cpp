@@ -47,9 +47,9 @@ TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndNumbersOutOfRangeAreNotCutD
         Preferences::SetInt("tier", 3);
         Preferences::Save();
     }
-    EXPECT_EQ(Files::Read(folder + "settings.damaged.json"), "{\"tier\":");
-    EXPECT_EQ(Files::Read(folder + "settings.damaged-2.json"), "[1]");
-    EXPECT_THAT(Preferences::Trouble(), HasSubstr("They are kept as settings.damaged-2.json"));
+    EXPECT_EQ(Files::Read(folder + "settings-damaged.json"), "{\"tier\":");
+    EXPECT_EQ(Files::Read(folder + "settings-damaged-2.json"), "[1]");
+    EXPECT_THAT(Preferences::Trouble(), HasSubstr("They are kept as settings-damaged-2.json"));
 
     StopEngine();
     Files::Replace(folder + "settings.json", R"({"big": 99999999999, "low": -99999999999, "top": 2147483647})");
