@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/Error.h"
+
 namespace zt {
 namespace {
 
@@ -38,6 +40,7 @@ constexpr unsigned GL_RENDERER = 0x1F01;
 } // namespace
 
 std::string AskGlRenderer() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) throw Error(ErrorKind::InvalidOperation, "GL is asked after the video started");
     int ends[2];
     if (pipe(ends) != 0) return {};
     pid_t child = fork();
