@@ -27,7 +27,7 @@ retry() {
 has_event() { grep -qs "$1" "$data"/analytics*; }
 
 answer_questions() {
-    # The window is made anew while the renderer is chosen.
+    # On the graphics card's path, SDL makes the window anew as it starts its renderer.
     window=$(xdotool search --onlyvisible --name '^Zentara$' 2>/dev/null) || return 1
     point_at AcceptTerms && xdotool click 1
     point_at ConsentAcceptAll && xdotool click 1
