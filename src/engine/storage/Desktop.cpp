@@ -1,5 +1,8 @@
 #include "engine/storage/Desktop.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include <SDL.h>
 
 #include "engine/Application.h"
@@ -27,6 +30,23 @@ void Desktop::OpenLink(const std::string& address) {
     // The system's opener would take anything else for a local file or an option.
     if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
         return Log::Warning(fmt::format("\"{}\" is not a link", address));
+    }
+    PerRun<HandedOver>().links.push_back(address);
+    if (!Application::IsHeadless() && SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning(fmt::format("Could not open {}: {}", address, SDL_GetError()));
+    }
+}
+
+void Desktop::OpenPage(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::path(path).is_absolute() || !std::filesystem::is_regular_file(path, error)) {
+        return Log::Warning(fmt::format("\"{}\" is not a page of the game", path));
+    }
+    std::string address = "file://";
+    // Only what a path may hold unescaped in an address goes as it is.
+    for (unsigned char c : path) {
+        bool plain = std::isalnum(c) || std::string_view("/-_.~").find(static_cast<char>(c)) != std::string_view::npos;
+        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     PerRun<HandedOver>().links.push_back(address);
     if (!Application::IsHeadless() && SDL_OpenURL(address.c_str()) != 0) {

@@ -35,7 +35,7 @@ Task<> ShowLoadingError(std::string message) {
         "This error has been logged. To try to recover your progress, contact support at {0} or post on the community "
         "forum: {1}\n\nIf you do not wish to recover it, clearing the app's data and restarting the game should fix "
         "the issue.\n\nError: {2}",
-        support.SupportEmail, support.CommunityUrl, message);
+        support.SupportEmail, support.CommunityText(), message);
     MessagePromptPopup::Instance()->Open("Loading Error", text, MessagePromptType::NoButtons);
     co_await Completion<>();
 }

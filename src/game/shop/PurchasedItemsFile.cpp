@@ -107,7 +107,7 @@ void OnLoadSaveError(const Error& ex) {
         "Loading Error",
         Format("The items file could not be loaded, and the error has been logged. To recover the file, write to {0} "
                "or visit {1}. Clearing the application's data and restarting should fix the problem.<br>Error: {2}",
-               support.SupportEmail, support.CommunityUrl, ex.Message()),
+               support.SupportEmail, support.CommunityText(), ex.Message()),
         MessagePromptType::NoButtons);
 }
 

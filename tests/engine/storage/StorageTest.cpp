@@ -111,5 +111,16 @@ TEST_F(StorageTest, OnlyWebAndMailLinksAreOpened) {
     EXPECT_THAT(Desktop::OpenedLinks(), testing::ElementsAre("https://example.org/a b"));
 }
 
+TEST_F(StorageTest, APageOpensAtTheAddressOfItsFileAndOnlyAnExistingOneOpens) {
+    std::string page = Application::DataFolder() + "/our terms#1.html";
+    Files::Replace(page, "<p>Terms</p>");
+    for (const std::string& path :
+         {page, std::string("our terms#1.html"), page + ".missing", Application::DataFolder()}) {
+        Desktop::OpenPage(path);
+    }
+    EXPECT_THAT(Desktop::OpenedLinks(),
+                testing::ElementsAre("file://" + Application::DataFolder() + "/our%20terms%231.html"));
+}
+
 } // namespace
 } // namespace zt

@@ -14,8 +14,11 @@ public:
 
     void OpenTerms() { LinkUtils::OpenLink(TermsUrl); }
     void OpenPrivacy() { LinkUtils::OpenLink(PrivacyUrl); }
+    // The community link as a prompt shows it: a page of the game by the place of its file.
+    std::string CommunityText() const { return LinkUtils::Describe(CommunityUrl); }
 
     std::string SupportEmail;
+    // A web address, or the path of a page under assets.
     std::string CommunityUrl;
     std::string TermsUrl;
     std::string PrivacyUrl;
