@@ -54,7 +54,10 @@ std::vector<std::string> Journal::DescribeBestIncomes() const {
     std::vector<std::string> lines;
     for (size_t week = 0; week < _bestIncomes.size(); ++week) {
         std::string line = fmt::format("week {}:", week + 1);
-        for (const auto& [location, income] : _bestIncomes[week]) line += Format(" {0} ${1}/s", location, income);
+        for (const std::string& location : _locationsPlayed) {
+            if (const BigDouble* income = _bestIncomes[week].Find(location))
+                line += Format(" {0} ${1}/s", location, *income);
+        }
         lines.push_back(line);
     }
     return lines;

@@ -89,7 +89,7 @@ void AddInventionWishes(Wishes& wishes, Ref<Invention> invention) {
                           .Load = Here().ExtraPowerNeededForInventionUpgrade(invention)});
     }
     if (Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
-        invention->GetInventionType() == InventionType::Research && invention->IsFortificationPossible(location)) {
+        invention->GetInventionType() != InventionType::Factory && invention->IsFortificationPossible(location)) {
         FortificationCostItem next = invention->GetFortificationCost(location);
         wishes.push_back({.Name = "fortification",
                           .Cost = InResource({next.Cost, next.CostType}),

@@ -70,7 +70,7 @@ void AddRecipeWish(Wishes& wishes, const ShopSettings& shop) {
 void AddDealWishes(Wishes& wishes, const ShopSettings& shop) {
     Ref<ShopManager> deals = ShopManager::Instance();
     for (const PurchaseOfferSettings* offer : deals->GetCurrentOffersSubset(&shop, Here().ID()).ScheduledOffers) {
-        if (deals->IsClaimed(*offer) || offer->CostType == ZTResourceTypes::Nobels || offer->RewardAmount < 0) continue;
+        if (deals->IsClaimed(*offer) || offer->RewardAmount < 0) continue;
         auto buy = [=] {
             if (Pay({offer->CostAmount, offer->CostType})) deals->Claim(*offer);
         };

@@ -1,6 +1,7 @@
 #include "player/Staff.h"
 
 #include "game/economy/Location.h"
+#include "game/economy/LocationEnums.h"
 #include "game/economy/config/LocationAsset.h"
 #include "game/lab/Lab.h"
 #include "game/lab/LabManager.h"
@@ -23,6 +24,22 @@ bool IsRivalAtWork(const Scientist& scientist) {
     return isRival(&scientist) && AnyOf(ScientistManager::Instance()->GetActiveScientists(Here().ID()), isRival);
 }
 
+// The salesman's appliances sell only where the plant has power to spare, and the genius's turbines help only where
+// it has none, so the two quarrel over a town that needs one of them.
+bool IsShortOfPower() { return Here().CurrentPower.Total() < Here().RuntimeLoad().Total() * 2; }
+
+// The main town has the most households to sell appliances to, so the salesman works there whenever it is played.
+void BringTheSalesmanHome(ScientistManager& roster) {
+    Ref<Scientist> salesman = roster.GetScientistByID(ScientistManager::MORVIK_UID);
+    if (Here().ID() != MAIN_LOCATION_ID || !salesman || !salesman->IsHired() || IsShortOfPower()) return;
+    Ref<Scientist> genius = roster.GetScientistByID(ScientistManager::VARNOCK_UID);
+    if (genius && genius->IsActive() && genius->IsInLocation(Here().ID()))
+        roster.PauseScientist(genius.Get(), Here().ID());
+    if (salesman->IsInLocation(Here().ID())) return;
+    if (salesman->IsActive()) roster.PauseScientist(salesman.Get(), salesman->CurrentLocationID());
+    roster.TransferScientist(salesman.Get(), &Here());
+}
+
 } // namespace
 
 bool HasRoomFor(const Scientist& scientist) {
@@ -34,8 +51,11 @@ bool HasRoomFor(const Scientist& scientist) {
 void Arrange() {
     Ref<ScientistManager> roster = ScientistManager::Instance();
     const int here = Here().ID();
-    if (roster->IsVarnockMorvikFightActive(here))
-        roster->PauseScientist(roster->GetScientistByID(ScientistManager::MORVIK_UID), here);
+    BringTheSalesmanHome(*roster);
+    if (roster->IsVarnockMorvikFightActive(here)) {
+        const char* loser = IsShortOfPower() ? ScientistManager::MORVIK_UID : ScientistManager::VARNOCK_UID;
+        roster->PauseScientist(roster->GetScientistByID(loser), here);
+    }
     for (const auto& [uid, scientist] : roster->ScientistByUID) {
         if (!scientist->IsHired() || scientist->IsActive() || IsRivalAtWork(*scientist) || !HasRoomFor(*scientist))
             continue;
