@@ -16,10 +16,18 @@ SaveFileValidation::SaveFileValidation(const SaveManager& saveManager, SaveFile 
 
 ValidationResult SaveFileValidation::Validate(std::optional<Version> version) const {
     if (!_file.Exists()) return {};
-    if (!HasVersionData()) return {.IsExist = true};
+    // Parsed once: a long save takes milliseconds each time.
+    std::optional<SaveDocument> document;
+    try {
+        document.emplace(_file.Open());
+    } catch (const Error& error) {
+        ZTLogger::LogExceptionWithoutCallbacks(error);
+        return {.IsExist = true};
+    }
+    if (!document->Has(SaveManager::GAME_VERSION)) return {.IsExist = true};
     Version fileVersion;
     try {
-        fileVersion = GetFileVersion();
+        fileVersion = VersionOf(*document);
     } catch (const Error& error) {
         // Would end the start-up as a crash, although it is damage like any other.
         ZTLogger::LogExceptionWithoutCallbacks(error);
@@ -28,7 +36,8 @@ ValidationResult SaveFileValidation::Validate(std::optional<Version> version) co
     bool isCurrent = fileVersion >= SaveManager::CurrentSaveFileVersion && fileVersion <= GameVersion();
     return {.IsExist = true,
             // Defaults for what a current file lacks would be played as the player's progress.
-            .IsRootStructureValid = IsRootStructureValid(version.value_or(fileVersion)) && (!isCurrent || IsWhole()),
+            .IsRootStructureValid =
+                HasMandatoryKeys(*document, version.value_or(fileVersion)) && (!isCurrent || IsWhole(*document)),
             .IsVersionUpToDate = fileVersion >= SaveManager::CurrentSaveFileVersion,
             .Version = fileVersion};
 }
@@ -42,23 +51,30 @@ bool SaveFileValidation::HasVersionData() const {
     }
 }
 
-Version SaveFileValidation::GetFileVersion() const {
-    return Version::Parse(_file.Load<std::string>(SaveManager::GAME_VERSION, "0"));
-}
+Version SaveFileValidation::GetFileVersion() const { return VersionOf(_file.Open()); }
 
 bool SaveFileValidation::IsRootStructureValid(Version forVersion) const {
     try {
-        if (!_file.Exists()) return false;
-        SaveDocument document = _file.Open();
-        return AllOf(_savemanager.GetMandatoryRootKeys(forVersion), [&](const auto& key) { return document.Has(key); });
+        return _file.Exists() && HasMandatoryKeys(_file.Open(), forVersion);
     } catch (const Error&) {
         return false;
     }
 }
 
-bool SaveFileValidation::IsWhole() const {
+Version SaveFileValidation::VersionOf(const SaveDocument& document) {
+    std::string text = document.Has(SaveManager::GAME_VERSION)
+                           ? document.Get(SaveManager::GAME_VERSION).As<std::string>()
+                           : std::string("0");
+    return Version::Parse(text);
+}
+
+bool SaveFileValidation::HasMandatoryKeys(const SaveDocument& document, Version forVersion) const {
+    return AllOf(_savemanager.GetMandatoryRootKeys(forVersion), [&](const auto& key) { return document.Has(key); });
+}
+
+bool SaveFileValidation::IsWhole(const SaveDocument& document) const {
     try {
-        SavedGame whole(_file.Open(), /*mustBeWhole=*/true);
+        SavedGame whole(document, /*mustBeWhole=*/true);
         return true;
     } catch (const Error& error) {
         ZTLogger::LogExceptionWithoutCallbacks(Error(ErrorKind::Format, _file.Name() + " is damaged", error));

@@ -26,8 +26,6 @@ public:
     // Throws if the stored text is no version.
     Version GetFileVersion() const;
     bool IsRootStructureValid(Version forVersion) const;
-    // Every record is there, whole; the reason why not is logged.
-    bool IsWhole() const;
 
     // Written by a later release than this one, whose layout this one cannot know.
     static bool IsFromNewerGame(const ValidationResult& result);
@@ -35,6 +33,11 @@ public:
     static bool IsUnplayable(const ValidationResult& result);
 
 private:
+    static Version VersionOf(const SaveDocument& document);
+    bool HasMandatoryKeys(const SaveDocument& document, Version forVersion) const;
+    // Every record is there, whole; the reason why not is logged.
+    bool IsWhole(const SaveDocument& document) const;
+
     const SaveManager& _savemanager;
     SaveFile _file;
 };
