@@ -82,8 +82,24 @@ bool SaveFileValidation::IsWhole(const SaveDocument& document) const {
     }
 }
 
+bool SaveFileValidation::MustBeWhole(const SaveDocument& document) {
+    try {
+        return VersionOf(document) >= SaveManager::CurrentSaveFileVersion;
+    } catch (const Error&) {
+        return true;
+    }
+}
+
 bool SaveFileValidation::IsFromNewerGame(const ValidationResult& result) {
     return result.Version && *result.Version > GameVersion();
+}
+
+bool SaveFileValidation::IsFromNewerGame(const SaveDocument& document) {
+    try {
+        return VersionOf(document) > GameVersion();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool SaveFileValidation::IsUnplayable(const ValidationResult& result) {

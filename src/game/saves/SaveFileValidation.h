@@ -27,8 +27,11 @@ public:
     Version GetFileVersion() const;
     bool IsRootStructureValid(Version forVersion) const;
 
+    // Of the current version or a later one, or of none that can be read: to be played only if it is whole.
+    static bool MustBeWhole(const SaveDocument& document);
     // Written by a later release than this one, whose layout this one cannot know.
     static bool IsFromNewerGame(const ValidationResult& result);
+    static bool IsFromNewerGame(const SaveDocument& document);
     // Damaged beyond what conversion mends, or missing.
     static bool IsUnplayable(const ValidationResult& result);
 

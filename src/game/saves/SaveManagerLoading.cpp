@@ -85,7 +85,8 @@ Task<std::optional<SaveManager::LoadResult>> SaveManager::LoadFromFile() {
     std::shared_ptr<SavedGame> game;
     try {
         if (!MainFile().Exists()) co_return std::nullopt;
-        game = std::make_shared<SavedGame>(MainFile().Open());
+        SaveDocument document = MainFile().Open();
+        game = std::make_shared<SavedGame>(document, SaveFileValidation::MustBeWhole(document));
     } catch (...) {
         co_return LoadResult{.Exception = Error::Current()};
     }
@@ -103,7 +104,12 @@ Task<std::optional<SaveManager::LoadResult>> SaveManager::LoadFromCloud(int inde
     std::shared_ptr<SavedGame> game;
     try {
         _es3CloudCache.SaveRaw(download.Result);
-        game = std::make_shared<SavedGame>(_es3CloudCache.Open());
+        SaveDocument document = _es3CloudCache.Open();
+        // The next save would drop whatever that version added.
+        if (SaveFileValidation::IsFromNewerGame(document)) {
+            throw Error(ErrorKind::Format, "The cloud save was made by a newer version of the game.");
+        }
+        game = std::make_shared<SavedGame>(document, SaveFileValidation::MustBeWhole(document));
     } catch (...) {
         result.Exception = Error::Current();
     }

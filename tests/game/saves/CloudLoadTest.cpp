@@ -127,8 +127,10 @@ TEST_F(CloudLoadTest, ADamagedOrOutdatedTextChangesNothing) {
 
 TEST_F(CloudLoadTest, TheRunningGameComesBackWhenAManagerRefusesItsRecord) {
     Json root = ParseJson(_cloudText);
-    root["Inventions"]["value"].push_back(
-        {{"__type", "Assets.Scripts.Tree.Invention,Zentara"}, {"UID", LegacyContent::PRESTIGE_ABILITY}});
+    root["Inventions"]["value"].push_back({{"__type", "Assets.Scripts.Tree.Invention,Zentara"},
+                                           {"UID", LegacyContent::PRESTIGE_ABILITY},
+                                           {"_claimedLocationsLevels", Json::object()},
+                                           {"_fortifiedLocationsLevels", Json::object()}});
     Upload(root.dump());
     Load();
     Press("PromptYes");
@@ -139,6 +141,16 @@ TEST_F(CloudLoadTest, TheRunningGameComesBackWhenAManagerRefusesItsRecord) {
     Game().LoadNobels(8);
     Restart();
     EXPECT_EQ(Game().Nobels.Value(), 8);
+}
+
+TEST_F(CloudLoadTest, ACloudSaveThatIsNotWholeOrIsNewerIsRefused) {
+    for (const auto& [from, to] : {std::pair{"\"Money\"", "\"Mone\""}, {"\"0.7.15\"", "\"9.0\""}}) {
+        Upload(ReplaceAll(_cloudText, from, to));
+        Load();
+        EXPECT_TRUE(Shows("Cloud load failed")) << to;
+        EXPECT_EQ(Game().Nobels.Value(), 7);
+        MessagePromptPopup::Instance()->Close();
+    }
 }
 
 TEST_F(CloudLoadTest, TheCrashPromptRestoresTheCloudSaveForTheNextStart) {
