@@ -88,11 +88,6 @@ void SoftwareTarget::Flush() {
         _damage.Add(waiting.patch);
     }
     ChangeOnly(_damage.End());
-    for (const PixelRect& rect : _changedRects) {
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            std::fill_n(_pixels.data() + size_t(y) * _width + rect.left, rect.right - rect.left, BLACK);
-        }
-    }
     Rasterize(_waiting, _corners, _pixels);
     _unshown.insert(_unshown.end(), _changedRects.begin(), _changedRects.end());
     if (_unshown.size() > MAX_UNSHOWN_RECTS) {
@@ -173,6 +168,14 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
             if (from < done) ForEachRow(patch, from, done, row);
         }
         waiting->endSpan = _spans.size();
+    }
+    // What no opaque patch hides starts black; what one hides is replaced whatever was there.
+    for (const PixelRect& rect : _changedRects) {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            _coverage.ForEachUncovered(y, rect.left, rect.right - rect.left, [&](int x, int count) {
+                std::fill_n(pixels.data() + size_t(y) * _width + x, count, BLACK);
+            });
+        }
     }
     for (const Waiting& waiting : patches) {
         for (size_t span = waiting.firstSpan; span < waiting.endSpan; ++span) {

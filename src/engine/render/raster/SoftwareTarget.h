@@ -51,7 +51,7 @@ private:
     };
 
     void Flush();
-    // Draws the patches over the pixels that `_changed` holds, which start black.
+    // Draws the patches on the pixels that `_changed` holds, over black.
     void Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, std::vector<uint32_t>& pixels);
     // Keeps the parts from `from` on that nothing covers.
     void Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint);
