@@ -67,40 +67,7 @@ TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCh
     EXPECT_FALSE(dialogue->IsShowing());
 }
 
-TEST_F(HudWidgetsTest, ATallMenuSendsTheBoxToAHigherLaneAndStandsOverItWhereNoneIsFree) {
-    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
-    auto dialogue = DialogueService::Instance();
-    GameObject& speech = *Root().Find("DialogueBox/Speech");
-    dialogue->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank to hire a muscle.", 12);
-    RunSeconds(1);
-    float ownTop = ScreenRectOf(speech).Max().y;
-
-    // A short sheet, one as tall as the shop, and one whose title would meet the box in either lane; each opens while
-    // the box speaks.
-    for (auto [height, rise, titleMeetsBox] : {std::tuple{900, 0.f, false}, {1640, 84.f, false}, {1800, 84.f, true}}) {
-        SCOPED_TRACE(height);
-        Ref<GameObject> sheet = Add(Format(R"(<use template="core/Menu" title="Sheet" height="{0}" Frame.fit="None">
-                                                <add.UIMenu MenuType="NotApplicable"/>
-                                              </use>)",
-                                           height));
-        auto menu = sheet->GetComponent<UIMenu>();
-        menu->OpenMenu();
-        RunSeconds(1);
-        Rect box = ScreenRectOf(speech);
-        EXPECT_NEAR(box.Max().y, ownTop + rise, 1);
-        Rect overlap = box.Intersection(ScreenRectOf(*sheet->Find("Ribbon")));
-        EXPECT_EQ(!overlap.IsEmpty(), titleMeetsBox);
-        if (titleMeetsBox) EXPECT_TRUE(RaycastInterface(overlap.Center())->IsWithin(sheet));
-
-        menu->CloseMenu();
-        RunSeconds(1);
-        EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
-        sheet->Destroy();
-    }
-    EXPECT_TRUE(dialogue->IsShowing());
-}
-
-TEST_F(HudWidgetsTest, TheBoxSpeaksBelowTheOpeningsTasksWhileOneShowsUnlessAMenuMeetsThatLane) {
+TEST_F(HudWidgetsTest, TheBoxHangsBelowWhatShowsOfTheHudAndBesideItsButtons) {
     for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
     auto dialogue = DialogueService::Instance();
     GameObject& speech = *Root().Find("DialogueBox/Speech");
@@ -109,30 +76,41 @@ TEST_F(HudWidgetsTest, TheBoxSpeaksBelowTheOpeningsTasksWhileOneShowsUnlessAMenu
     RunFrames(2);
     dialogue->ShowDialogue(0, nullptr, "Crank up 15 coins, then tap the spot by the crank to hire a muscle.", 20);
     RunSeconds(1);
-    float ownTop = ScreenRectOf(speech).Max().y;
+    float meter = ScreenRectOf(*Root().Find("Hud/PowerPanel")).y;
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, meter - 18, 1);
 
-    Ref<GameObject> task = InstantiateText(R"(<Object name="Task" size="600 180"/>)", &tasks);
+    // A task comes, and a button in the column at the right beside the box.
+    Ref<GameObject> task = InstantiateText(R"(<Panel name="Task" size="600 180"/>)", &tasks);
+    Ref<GameObject> button =
+        InstantiateText(R"(<Panel name="Button" size="132"/>)", &*Root().Find("Hud/RightNavigation"));
     RunSeconds(1);
-    Rect taskRect = ScreenRectOf(*task);
-    EXPECT_NEAR(ScreenRectOf(speech).Max().y, taskRect.y - 18, 1);
+    Rect box = ScreenRectOf(speech);
+    EXPECT_NEAR(box.Max().y, ScreenRectOf(*task).y - 18, 1);
+    Rect column = ScreenRectOf(*button);
+    EXPECT_LE(box.Max().x, column.x - 12 + 1);
     EXPECT_TRUE(dialogue->IsShowing());
 
-    // A sheet that reaches the low lane: the box goes back up, where the menu leaves it in sight.
-    Ref<GameObject> sheet = Add(R"(<use template="core/Menu" title="Sheet" height="1400" Frame.fit="None">
+    // A menu dims all of it but the currencies lit beside it: the box goes up below them, and leaves the menu's title
+    // in sight.
+    Ref<GameObject> sheet = Add(R"(<use template="core/Menu" title="Sheet" height="1500" Frame.fit="None">
                                      <add.UIMenu MenuType="NotApplicable"/>
                                    </use>)");
     auto menu = sheet->GetComponent<UIMenu>();
     menu->OpenMenu();
     RunSeconds(1);
-    EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
+    box = ScreenRectOf(speech);
+    EXPECT_NEAR(box.Max().y, ScreenRectOf(*Root().Find("Hud/TopPanelSlim")).y - 18, 1);
+    EXPECT_GT(box.Max().x, column.x);
+    EXPECT_TRUE(box.Intersection(ScreenRectOf(*sheet->Find("Ribbon"))).IsEmpty());
     menu->CloseMenu();
     RunSeconds(1);
-    EXPECT_NEAR(ScreenRectOf(speech).Max().y, taskRect.y - 18, 1);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, ScreenRectOf(*task).y - 18, 1);
     sheet->Destroy();
 
     task->Destroy();
+    button->Destroy();
     RunSeconds(1);
-    EXPECT_NEAR(ScreenRectOf(speech).Max().y, ownTop, 1);
+    EXPECT_NEAR(ScreenRectOf(speech).Max().y, meter - 18, 1);
     EXPECT_TRUE(dialogue->IsShowing());
 }
 

@@ -60,12 +60,12 @@ TEST_F(ChristmasMenusTest, TheGoalsBarGrowsTowardsTheSideOfTheBalance) {
         const char *border, *parent;
         bool icon;
     };
-    // The first node stands 100 from the middle and the next 230 further.
+    // The first node stands 140 from the middle and the next 230 further.
     const Case cases[] = {
-        {-150, 100 + 230 * 0.25f, -1, "ui/christmas/border_naughty", "NaughtySide", true},
+        {-150, 140 + 230 * 0.25f, -1, "ui/christmas/border_naughty", "NaughtySide", true},
         {0, 0, -1, "ui/christmas/border_neutral", "NaughtySide", false},
-        {50, 50, 1, "ui/christmas/border_nice", "NiceSide", true},
-        {700, 330, 1, "ui/christmas/border_nice", "NiceSide", true},
+        {50, 70, 1, "ui/christmas/border_nice", "NiceSide", true},
+        {700, 370, 1, "ui/christmas/border_nice", "NiceSide", true},
     };
     for (const Case& test : cases) {
         SetPoints(test.points);

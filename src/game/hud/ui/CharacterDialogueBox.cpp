@@ -1,40 +1,20 @@
 #include "game/hud/ui/CharacterDialogueBox.h"
 
 #include "engine/async/MainThread.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Graphic.h"
-#include "game/core/ui/UIManager.h"
-#include "game/core/ui/UIMenu.h"
 #include "game/hud/DialogueService.h"
-#include "game/hud/ui/GameHUDController.h"
 #include "game/inventory/config/Character.h"
 
 namespace zt {
-namespace {
-
-// Between the part of the HUD that the box leaves in sight and the top of the low lane.
-constexpr float LOW_LANE_GAP = 12;
-
-// Also not faded out, as the plant's part of the HUD is on the world map.
-bool IsSeen(const GameObject& object) {
-    if (!Canvas::Shows(object)) return false;
-    for (const GameObject* above = &object; above; above = above->RawParent()) {
-        const CanvasGroup* group = above->GetComponent<CanvasGroup>();
-        if (group && group->Alpha() < 0.5f) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void CharacterDialogueBox::Describe(Fields& fields) {
     FIELDS(_boxAnimationTransform, _contentLabl, _canvas, _canvasGroup, _startingPosition, _clickableBackground,
-           _characterSprite, _highLane, _keepClearOf, _lowLane, _hangBelow);
+           _characterSprite, _hangBelow, _hangBelowInMenus, _keepBeside);
 }
 
 void CharacterDialogueBox::Awake() {
-    _lane = _currentLane = _boxAnimationTransform->Parent();
+    _lane = _boxAnimationTransform->Parent();
     Tween slideIn =
         Tweens::MoveY(_boxAnimationTransform, 0, 0.45f).From(_startingPosition).SetEase(Ease::OutElastic, 0, 1);
     _openSequence = Tweens::NewSequence(this)
@@ -52,68 +32,24 @@ void CharacterDialogueBox::Awake() {
     _clickableBackground->Clicked.Subscribe(this, &CharacterDialogueBox::Hide);
 }
 
-Rect CharacterDialogueBox::BoxIn(const GameObject& lane) const {
-    const GameObject& speech = _clickableBackground->GetObject();
-    Rect rect = lane.WorldRect();
-    float height = speech.WorldRect().height;
-    float top = rect.y + rect.height - std::abs(speech.AnchoredPosition().y);
-    return {rect.x, top - height, rect.width, height};
-}
-
-bool CharacterDialogueBox::MeetsAMenu(const Rect& box) const {
-    Ref<UIManager> menus = UIManager::Instance();
-    if (!menus) return false;
-    auto meets = [&](const Ref<GameObject>& part) { return part && !box.Intersection(part->WorldRect()).IsEmpty(); };
-    return AnyOf(menus->CurrentlyOpenMenus(), [&](const Ref<UIMenu>& menu) {
-        return menu && (meets(menu->GetObject().Find("Frame")) || meets(menu->GetObject().Find("Ribbon")));
-    });
-}
-
-GameObject* CharacterDialogueBox::KeptClear() {
-    if (_keepClearOf.empty()) return nullptr;
-    if (!_keptClear) {
-        Ref<GameHUDController> hud = Scenes::FindComponent<GameHUDController>();
-        if (hud) _keptClear = hud->GetObject().Find(_keepClearOf);
-        if (hud && !_hangBelow.empty()) _hangingFrom = hud->GetObject().Find(_hangBelow);
+void CharacterDialogueBox::PlaceLane() {
+    if (!_clearance) _clearance.emplace(_hangBelow, _hangBelowInMenus, _keepBeside);
+    float top = _clearance->TopBelow(_lane->Parent() ? _lane->Parent()->WorldRect().Max().y : Screen::BOUNDS.Max().y);
+    float height =
+        _clickableBackground->GetObject().WorldRect().height + std::abs(_boxAnimationTransform->AnchoredPosition().y);
+    float clearance = _clearance->RightClearance(top, top - height);
+    // The box keeps its own margin at the right; the lane gives way by the rest.
+    if (_lane->SizeDelta().x != -clearance) {
+        _lane->SetSizeDelta({-clearance, _lane->SizeDelta().y});
+        _lane->SetAnchoredPosition({-clearance / 2, _lane->AnchoredPosition().y});
     }
-    if (!_keptClear || !IsSeen(*_keptClear)) return nullptr;
-    auto shows = [](const auto& child) { return !child->IsDoomed() && IsSeen(*child); };
-    return AnyOf(_keptClear->RawChildren(), shows) ? _keptClear.Get() : nullptr;
+    float laneTop = _lane->WorldRect().Max().y;
+    if (std::abs(laneTop - top) > 0.5f) _lane->SetPosition(_lane->Position() + Vec2{0, top - laneTop});
 }
 
-float CharacterDialogueBox::HangingLine(const GameObject& kept) {
-    const GameObject& above = _hangingFrom ? *_hangingFrom : kept;
-    float bottom = kept.WorldRect().y;
-    for (const Ref<Graphic>& graphic : above.GetComponentsInChildren<Graphic>()) {
-        if (graphic->IsEnabled() && IsSeen(graphic->GetObject()))
-            bottom = std::min(bottom, graphic->GetObject().WorldRect().y);
-    }
-    return bottom;
-}
-
-// A menu wins: behind it, the box would not be read at all.
-GameObject* CharacterDialogueBox::ChooseLane() {
-    GameObject* kept = _lowLane ? KeptClear() : nullptr;
-    if (kept && !BoxIn(*_lane).Intersection(kept->WorldRect()).IsEmpty()) {
-        float top = _lowLane->WorldRect().Max().y;
-        _lowLane->SetPosition(_lowLane->Position() + Vec2{0, HangingLine(*kept) - LOW_LANE_GAP - top});
-        if (!MeetsAMenu(BoxIn(*_lowLane))) return _lowLane.Get();
-    }
-    return _highLane && MeetsAMenu(BoxIn(*_lane)) ? _highLane.Get() : _lane.Get();
-}
-
-bool CharacterDialogueBox::TakeLane(GameObject* lane) {
-    if (lane == _currentLane.Get()) return false;
-    _currentLane = lane;
-    _boxAnimationTransform->SetParent(lane);
-    return true;
-}
-
-// A menu or a part of the HUD that comes into the box's lane while it speaks, or leaves it, makes the box come in again
-// in another lane.
+// The parts of the HUD come and go while the box speaks, and it follows them.
 void CharacterDialogueBox::LateUpdate() {
-    if ((!_highLane && !_lowLane) || !IsShowing() || _closeSequence.IsPlaying()) return;
-    if (TakeLane(ChooseLane())) _openSequence.Restart();
+    if (IsShowing() && !_closeSequence.IsPlaying()) PlaceLane();
 }
 
 void CharacterDialogueBox::Show(int, Character* character, std::string text, std::optional<int> secondsDuration) {
@@ -125,7 +61,7 @@ void CharacterDialogueBox::Show(int, Character* character, std::string text, std
 void CharacterDialogueBox::Open(const Character* character, const std::string& text,
                                 std::optional<int> secondsDuration) {
     _closeSequence.Pause();
-    TakeLane(ChooseLane());
+    PlaceLane();
     _openSequence.Restart();
     // A line with no speaker is the game's own voice.
     if (!character) {

@@ -2,14 +2,15 @@
 
 #include "engine/Prelude.h"
 #include "engine/tween/Tween.h"
+#include "game/hud/ui/HudClearance.h"
 
 namespace zt {
 
 class Character;
 
-// A portrait and a line, which slide in from the edge of the screen for a few seconds. Where an open menu reaches up
-// into the box's lane, the box speaks from a higher one; where a part of the HUD that must stay readable shows in it,
-// from a lane just below that part.
+// A portrait and a line, which slide in from the edge of the screen for a few seconds. Its lane hangs below the parts
+// of the HUD that show, and stops short of a column of buttons beside it, so that it stands over no HUD field; while a
+// menu is open only the fields lit above the menu's dimmer count.
 class CharacterDialogueBox : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,16 +25,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void Open(const Character* character, const std::string& text, std::optional<int> secondsDuration);
-    // Where the box stands when it is shown in that lane.
-    Rect BoxIn(const GameObject& lane) const;
-    bool MeetsAMenu(const Rect& box) const;
-    // None unless it shows some content.
-    GameObject* KeptClear();
-    // The bottom of the lowest picture or text that shows below the object that the low lane hangs under.
-    float HangingLine(const GameObject& kept);
-    GameObject* ChooseLane();
-    // True if it changed lanes.
-    bool TakeLane(GameObject* lane);
+    // Moves the lane below what shows of those parts and beside the column.
+    void PlaceLane();
 
     Ref<GameObject> _boxAnimationTransform;
     Ref<Label> _contentLabl;
@@ -43,17 +36,13 @@ private:
     float _startingPosition = 0;
     Ref<Button> _clickableBackground;
     Ref<Image> _characterSprite;
-    // Optional: where the box speaks while a tall menu is open.
-    Ref<GameObject> _highLane;
-    // Optional: the name of an object of the HUD whose content the box leaves in sight, the lane that it then speaks
-    // from, and the name of the object whose content that lane hangs below (by default the first).
-    std::string _keepClearOf;
-    Ref<GameObject> _lowLane;
+    // Names of parts of the HUD, separated by spaces: what the lane hangs below while no menu is open, and while one
+    // is; and the column of buttons at the right that the box stops short of.
     std::string _hangBelow;
-    Ref<GameObject> _keptClear;
-    Ref<GameObject> _hangingFrom;
+    std::string _hangBelowInMenus;
+    std::string _keepBeside;
     Ref<GameObject> _lane;
-    Ref<GameObject> _currentLane;
+    std::optional<HudClearance> _clearance;
     Sequence _openSequence;
     Sequence _closeSequence;
 };

@@ -55,12 +55,17 @@ std::optional<Card> CardOf(IUpgrade* upgrade) {
 
 void SideNotification::Describe(Fields& fields) {
     FIELDS(_leftSlideInAnimation, _leftSlideOutAnimation, _rightSlideInAnimation, _rightSlideOutAnimation, _headerLabel,
-           _descriptionLabel, _icon, _button, _positionsArray, _rectTransform);
+           _descriptionLabel, _icon, _button, _positionsArray, _rectTransform, _hangBelow, _hangBelowInMenus);
 }
 
 void SideNotification::Start() {
     _button->Clicked.Subscribe(this, &SideNotification::OnShowMeClicked);
     _leftSlideOutAnimation->Play().Complete();
+}
+
+// The parts of the HUD come and go while the card shows, and it follows them.
+void SideNotification::LateUpdate() {
+    if (_showSequence.IsRunning()) _rectTransform->SetAnchoredPosition(PlaceOf(_lastOpenedPosition));
 }
 
 bool SideNotification::HasShownThisSession(const IUpgrade* upgrade) const {
@@ -86,10 +91,22 @@ void SideNotification::Show(IUpgrade* upgrade, std::optional<SideNotificationPos
     Vec2 corner{IsOnTheLeft(place) ? 0.f : 1.f, 1};
     _rectTransform->SetPivot(corner);
     _rectTransform->SetAnchors(corner, corner);
-    _rectTransform->SetAnchoredPosition(At(_positionsArray, static_cast<int>(place)));
+    _rectTransform->SetAnchoredPosition(PlaceOf(place));
 
     _showSequence.Stop();
     _showSequence = StartRoutine(ShowSequence(place));
+}
+
+Vec2 SideNotification::PlaceOf(SideNotificationPosition position) {
+    Vec2 place = At(_positionsArray, static_cast<int>(position));
+    bool isAtTheTop = position == SideNotificationPosition::TopLeft || position == SideNotificationPosition::TopRight;
+    GameObject* parent = _rectTransform->Parent();
+    if (!isAtTheTop || !parent) return place;
+    if (!_clearance) _clearance.emplace(_hangBelow, _hangBelowInMenus, "");
+    // Over a menu the card keeps above its title, right below the currencies lit beside it.
+    float top = parent->WorldRect().Max().y;
+    float highest = HudClearance::IsGameDimmed() ? top : top + place.y;
+    return {place.x, _clearance->TopBelow(highest) - top};
 }
 
 Task<> SideNotification::ShowSequence(SideNotificationPosition position) {

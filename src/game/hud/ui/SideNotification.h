@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/economy/UpgradeEnums.h"
+#include "game/hud/ui/HudClearance.h"
 
 namespace zt {
 
@@ -21,9 +22,12 @@ public:
 
 private:
     void Start() override;
+    void LateUpdate() override;
     Task<> ShowSequence(SideNotificationPosition position);
     void SlideOut();
     void OnShowMeClicked();
+    // A card at the top comes down below the parts of the HUD that show, rather than stand over them.
+    Vec2 PlaceOf(SideNotificationPosition position);
 
     Ref<AnimationSequencer> _leftSlideInAnimation;
     Ref<AnimationSequencer> _leftSlideOutAnimation;
@@ -36,6 +40,11 @@ private:
     // By SideNotificationPosition.
     std::vector<Vec2> _positionsArray;
     Ref<GameObject> _rectTransform;
+    // Names of parts of the HUD, separated by spaces, that a card at the top hangs below; while a menu dims the game,
+    // the second ones.
+    std::string _hangBelow;
+    std::string _hangBelowInMenus;
+    std::optional<HudClearance> _clearance;
 
     Routine _showSequence;
     Ref<IUpgrade> _currentUpgrade;

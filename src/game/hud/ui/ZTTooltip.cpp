@@ -82,7 +82,8 @@ std::string ZTTooltip::BreakText(std::string_view text, int maxCharsPerLine, int
 }
 
 void ZTTooltip::Describe(Fields& fields) {
-    FIELDS(_visualWrapperTransform, _customContentTransform, _tooltipCanvasRect, _canvasGroup, _label);
+    FIELDS(_visualWrapperTransform, _customContentTransform, _tooltipCanvasRect, _canvasGroup, _label, _keepClearOf,
+           _keepClearOfInMenus);
 }
 
 void ZTTooltip::Start() {
@@ -132,6 +133,7 @@ Task<> ZTTooltip::Follow(Ref<GameObject> target, Vec2 offset) {
     ForceLayout(*_visualWrapperTransform);
     for (double end = Time::Elapsed() + SHOW_SECONDS; target && Time::Elapsed() < end;) {
         PlaceAt(*target, offset);
+        StandClearOfTheHud();
         ClampTooltipToCanvas();
         co_await NextFrame();
         const Pointer* press = Input::Press();
@@ -152,6 +154,13 @@ void ZTTooltip::PlaceAt(const GameObject& target, Vec2 offset) {
     Vec2 position = target.Position() + offset;
     if (isInWorld && Camera::Main()) position = Camera::Main()->WorldToScreenPoint(position);
     GetObject().SetPosition(position);
+}
+
+// Below the point, rather than over the fields and tasks of the HUD that the player reads beside it.
+void ZTTooltip::StandClearOfTheHud() {
+    if (!_clearance) _clearance.emplace(_keepClearOf, _keepClearOfInMenus, "");
+    float drop = _clearance->DropClearOf(ScreenRectOf(*_visualWrapperTransform));
+    if (drop > 0) GetObject().SetPosition(GetObject().Position() - Vec2{0, drop});
 }
 
 void ZTTooltip::ClampTooltipToCanvas() {

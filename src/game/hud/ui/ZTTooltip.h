@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/core/Singleton.h"
+#include "game/hud/ui/HudClearance.h"
 
 namespace zt {
 
@@ -29,6 +30,7 @@ private:
     Task<> HideTooltipAsync();
     void SetShown(bool shown);
     void PlaceAt(const GameObject& target, Vec2 offset);
+    void StandClearOfTheHud();
     void ClampTooltipToCanvas();
 
     Ref<GameObject> _visualWrapperTransform;
@@ -36,6 +38,11 @@ private:
     Ref<GameObject> _tooltipCanvasRect;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _label;
+    // Names of parts of the HUD, separated by spaces, that the box comes down below rather than stand over them; while
+    // a menu dims the game, the second ones.
+    std::string _keepClearOf;
+    std::string _keepClearOfInMenus;
+    std::optional<HudClearance> _clearance;
     Routine _session;
     Tween _fadeTween;
 };
