@@ -1,5 +1,8 @@
+#include "engine/render/Drawable.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/inventory/FactoryManager.h"
 #include "game/inventory/config/FactoryInjectionSettings.h"
+#include "game/inventory/ui/ClaimeableWorldItem.h"
 #include "game/inventory/ui/InventionsSpawner.h"
 #include "support/LabTest.h"
 
@@ -126,6 +129,23 @@ TEST_F(FactoryTest, WhatIsLeftOnTheBeltIsLost) {
     EXPECT_EQ(floor.Find("SpawnPoint")->ChildCount(), 19 + 20) << "two drops a spawn";
     EXPECT_TRUE(RunUntil([&] { return floor.Find("SpawnPoint")->ChildCount() == 0; }));
     EXPECT_EQ(Inventory().GetAllItems().TotalItems(), 0);
+}
+
+TEST_F(FactoryTest, ADroppedItemIsDrawnOverTheProductsOfItsSpawn) {
+    const GameObject& floor = Build("inventory/GreenFactory")->GetObject();
+    RunFrames(2);
+    floor.Find("Spawn")->GetComponent<Button>()->Click();
+    RunFrames(1);
+    std::vector<Drawable*> order = DrawablesInOrder();
+    auto place = [&](const SpriteRenderer& sprite) { return std::ranges::find(order, &sprite) - order.begin(); };
+    std::vector<std::ptrdiff_t> items, products;
+    for (const auto& child : floor.Find("SpawnPoint")->RawChildren()) {
+        auto& sprite = *child->GetComponent<SpriteRenderer>();
+        (child->GetComponent<ClaimeableWorldItem>() ? items : products).push_back(place(sprite));
+    }
+    ASSERT_FALSE(items.empty());
+    ASSERT_FALSE(products.empty());
+    EXPECT_GT(std::ranges::min(items), std::ranges::max(products));
 }
 
 TEST_F(FactoryTest, TheGiftConveyorDropsEachClaimedProductAtOnce) {

@@ -159,7 +159,8 @@ void InventionsSpawner::OnSpawnerChanged(const ResourceSpawnerUpdateData& update
         for (int i = 0; i < count; ++i) {
             Ref<ClaimeableWorldItem> drop = _spawnedItemPrefab.Instantiate<ClaimeableWorldItem>(_spawnPoint);
             drop->Initialize(InventoryManager::Instance()->GetItemPrototypeByID(uid));
-            drop->SetSortingOrder(_sortingOrder);
+            // One above the products, which the same spawn drops after it and which would hide it.
+            drop->SetSortingOrder(_sortingOrder + 1);
         }
     }
     UpdateButton();
