@@ -33,6 +33,7 @@ public:
         throw Error("unknown value " + Word(index));
     }
 
+    Script& GetScript() const { return _script; }
     // Runs the arguments from that one on as a command.
     void RunRest(size_t index) const;
     void Include(const std::string& path) const;

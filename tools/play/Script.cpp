@@ -45,6 +45,7 @@ void Script::RunLines(std::istream& lines, const std::string& path) {
     for (int number = 1; std::getline(lines, text); ++number) {
         try {
             RunWords(SplitWords(text), std::filesystem::path(path).parent_path());
+            if (AfterEachLine && _driver.IsRunning()) AfterEachLine();
         } catch (...) {
             throw Error(Format("{0}:{1}: {2}\n{3}", path, number, Trim(text), Error::Current().Message()));
         }

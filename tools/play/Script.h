@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     void RunFile(const std::string& path);
     void RunWords(const std::vector<std::string>& words, const std::string& folder);
     GameDriver& Driver() const { return _driver; }
+    // Runs after each line that leaves the game running, included lines too. It fails the line by throwing.
+    std::function<void()> AfterEachLine;
 
 private:
     void RunLines(std::istream& lines, const std::string& path);

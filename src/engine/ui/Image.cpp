@@ -40,6 +40,15 @@ Vec2 Image::Measure(float) {
     return native;
 }
 
+std::optional<Rect> Image::DrawnRect() const {
+    if (!_sprite) return {};
+    Rect rect = GetObject().LocalRect();
+    if (!_preserveAspect || Mode() != SpriteMode::Simple) return rect;
+    Vec2 native = _sprite.Size();
+    Vec2 half = native * (std::min(rect.width / native.x, rect.height / native.y) / 2);
+    return Rect::Between(rect.Center() - half, rect.Center() + half);
+}
+
 void Image::Draw(Painter& painter, const Affine& toWorld, const CanvasState& state) {
     if (!_sprite) return;
     SpriteStyle style{.color = GetColor() * state.tint,
@@ -49,12 +58,7 @@ void Image::Draw(Painter& painter, const Affine& toWorld, const CanvasState& sta
                       .additive = _additive,
                       .fill = CurrentFill(),
                       .material = &GetMaterial()};
-    Rect rect = GetObject().LocalRect();
-    if (_preserveAspect && style.mode == SpriteMode::Simple) {
-        Vec2 native = _sprite.Size();
-        Vec2 half = native * (std::min(rect.width / native.x, rect.height / native.y) / 2);
-        rect = Rect::Between(rect.Center() - half, rect.Center() + half);
-    }
+    Rect rect = *DrawnRect();
     Material greyed;
     if (state.greyed) {
         greyed = GetMaterial();

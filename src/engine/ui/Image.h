@@ -16,6 +16,9 @@ public:
     // Gives the object the size of the picture.
     void SetNativeSize();
 
+    // The part of its rectangle that the picture fills, in local space; none without a picture.
+    std::optional<Rect> DrawnRect() const;
+
     Vec2 Measure(float width) override;
     void Draw(Painter& painter, const Affine& toWorld, const CanvasState& state) override;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
@@ -22,6 +23,9 @@ struct Shown {
     const CanvasState& state;
     Affine toScreen;
     Rect clip;
+    GameObject* mask;
+    const Canvas* canvas;
+    bool isInWorld;
 
     Rect Visible(const Rect& local) const { return toScreen.Bounds(local).Intersection(clip); }
 };
@@ -36,25 +40,42 @@ public:
             auto* canvas = FastCast<Canvas>(drawable);
             if (!canvas || (!canvas->IsOverlay() && !Camera::Main())) continue;
             _worldToScreen = canvas->WorldToScreen();
+            _isInWorld = !canvas->IsOverlay();
+            _canvas = canvas;
             Run(*canvas);
         }
     }
 
 private:
     bool Visit(GameObject& object, const CanvasState& state) override {
-        _report({object, state, _worldToScreen * object.LocalToWorld(), _clips.back()});
+        _report(
+            {object, state, _worldToScreen * object.LocalToWorld(), _clips.back(), _masks.back(), _canvas, _isInWorld});
         return true;
     }
     void PushClip(const GameObject& object, const CanvasState&) override {
         _clips.push_back(
             (_worldToScreen * object.LocalToWorld()).Bounds(object.LocalRect()).Intersection(_clips.back()));
+        _masks.push_back(const_cast<GameObject*>(&object));
     }
-    void PopClip() override { _clips.pop_back(); }
+    void PopClip() override {
+        _clips.pop_back();
+        _masks.pop_back();
+    }
 
     std::function<void(const Shown&)> _report;
     Affine _worldToScreen;
     std::vector<Rect> _clips{Screen::BOUNDS};
+    std::vector<GameObject*> _masks{nullptr};
+    const Canvas* _canvas = nullptr;
+    bool _isInWorld = false;
 };
+
+// The box of a label's lines, in its object's local space.
+Rect LinesOf(Label& label, const GameObject& object) {
+    Rect box = object.LocalRect();
+    Rect lines = label.Typeset().Bounds();
+    return {box.x + lines.x, box.Max().y + lines.y, lines.width, lines.height};
+}
 
 bool HandlesPointers(const GameObject& object) {
     bool handles = false;
@@ -103,9 +124,7 @@ std::vector<VisibleLabel> VisibleLabels() {
     ScreenWalk([&](const Shown& shown) {
         ForEachEnabled<Label>(shown.object, [&](Label& label) {
             if (label.Text().empty() || label.Alpha() * shown.state.tint.a < READABLE_ALPHA) return;
-            Rect box = shown.object.LocalRect();
-            Rect lines = label.Typeset().Bounds();
-            Rect rect = shown.Visible({box.x + lines.x, box.Max().y + lines.y, lines.width, lines.height});
+            Rect rect = shown.Visible(LinesOf(label, shown.object));
             if (!rect.IsEmpty()) labels.push_back({&label, label.PlainText(), rect});
         });
     }).RunAll();
@@ -124,6 +143,29 @@ std::vector<TappableObject> TappableObjects() {
         return PointerHandlerOf(RaycastInterface(tappable.screenRect.Center())) != tappable.object;
     });
     return objects;
+}
+
+std::vector<DrawnGraphic> DrawnGraphics() {
+    std::vector<DrawnGraphic> graphics;
+    ScreenWalk([&](const Shown& shown) {
+        ForEachEnabled<Graphic>(shown.object, [&](Graphic& graphic) {
+            float alpha = graphic.Alpha() * shown.state.tint.a;
+            if (alpha <= 0) return;
+            std::optional<Rect> local;
+            if (auto* label = FastCast<Label>(&graphic)) {
+                if (!label->Text().empty()) local = LinesOf(*label, shown.object);
+            } else if (auto* image = FastCast<Image>(&graphic)) {
+                local = image->DrawnRect();
+            } else {
+                local = shown.object.LocalRect();
+            }
+            if (!local) return;
+            Rect whole = shown.toScreen.Bounds(*local);
+            graphics.push_back(
+                {&graphic, whole.Intersection(shown.clip), whole, alpha, shown.mask, shown.canvas, shown.isInWorld});
+        });
+    }).RunAll();
+    return graphics;
 }
 
 void ScrollIntoView(const GameObject& object) {

@@ -8,6 +8,8 @@
 namespace zt {
 
 class GameObject;
+class Canvas;
+class Graphic;
 class Label;
 
 // The topmost raycast target at a screen point, or none: overlays first, then world canvases.
@@ -38,6 +40,23 @@ struct TappableObject {
 };
 // Pointer handlers that a press in their middle would reach.
 std::vector<TappableObject> TappableObjects();
+
+struct DrawnGraphic {
+    Graphic* graphic;
+    // What shows of it, cut by the masks above it, and all of it.
+    Rect shown;
+    Rect whole;
+    // Its own, faded by the groups above it.
+    float alpha;
+    // The innermost object above it that clips it, or none.
+    GameObject* mask;
+    // The canvas that draws it, which sorts itself among the others.
+    const Canvas* canvas;
+    bool isInWorld;
+};
+// The graphics that draw something, back to front, also those that masks cut away whole. A label stands for the box of
+// its lines, a picture for the part of its rectangle that the picture fills.
+std::vector<DrawnGraphic> DrawnGraphics();
 
 // Moves every scroll view above the object just far enough to show it.
 void ScrollIntoView(const GameObject& object);

@@ -1,0 +1,175 @@
+#include "driver/LayoutCheck.h"
+
+#include <array>
+
+#include "base/FastCast.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIParticles.h"
+#include "game/core/ui/UIManager.h"
+#include "game/hud/ui/CharacterDialogueBox.h"
+#include "game/hud/ui/SideNotification.h"
+#include "game/hud/ui/ZTTooltip.h"
+
+namespace zt {
+namespace {
+
+// Fainter than these, a label cannot be read and a graphic hides nothing.
+constexpr float READABLE_ALPHA = 0.5f;
+constexpr float HIDING_ALPHA = 0.3f;
+constexpr float OPAQUE_ALPHA = 0.9f;
+// A backdrop covers at least this share of the screen.
+constexpr float BACKDROP_SHARE = 0.9f;
+// Line boxes hold some air above and below the letters, and edges may touch.
+constexpr float TOUCH = 4;
+constexpr float AIR_SHARE = 0.2f;
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    const GameObject* above = object.RawParent();
+    for (int i = 0; i < 3 && above && above->RawParent(); ++i, above = above->RawParent())
+        path = above->Name() + "/" + path;
+    return path;
+}
+
+std::string Describe(const DrawnGraphic& drawn) {
+    auto* label = FastCast<Label>(drawn.graphic);
+    std::string what = label ? "\"" + ReplaceAll(label->PlainText(), "\n", "\\n") + "\" " : "";
+    return what + "(" + PathOf(drawn.graphic->GetObject()) + ")";
+}
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.width * rect.height; }
+
+bool IsBackdrop(const DrawnGraphic& drawn) {
+    return !drawn.isInWorld && drawn.alpha >= HIDING_ALPHA &&
+           Area(drawn.shown) >= BACKDROP_SHARE * Area(Screen::BOUNDS);
+}
+
+// The labels that come after the last backdrop are the ones in play.
+size_t FirstInPlay(const std::vector<DrawnGraphic>& drawn) {
+    size_t first = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        if (IsBackdrop(drawn[i])) first = i + 1;
+    }
+    return first;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.Max().x <= outer.Max().x + 1 &&
+           inner.Max().y <= outer.Max().y + 1;
+}
+
+bool Overlaps(const Rect& label, const Rect& other) {
+    Rect both = label.Intersection(other);
+    return both.width > TOUCH && both.height > std::max(TOUCH, AIR_SHARE * label.height);
+}
+
+// The dialogue box, the side card and the tooltip stand over nothing that can be read.
+bool IsCard(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->RawParent()) {
+        if (above->GetComponent<CharacterDialogueBox>() || above->GetComponent<SideNotification>() ||
+            above->GetComponent<ZTTooltip>())
+            return true;
+    }
+    return false;
+}
+
+bool IsMenuOpen() {
+    Ref<UIManager> menus = UIManager::Instance();
+    return menus && !menus->CurrentlyOpenMenus().empty();
+}
+
+// What hides a label whole means to, like a lock over a locked row, a field that takes another's place or a menu over
+// the HUD; the label is out of sight. Only the cards mean to hide nothing.
+bool IsHidden(const DrawnGraphic& label, const std::vector<DrawnGraphic>& drawn, size_t index) {
+    for (size_t j = index + 1; j < drawn.size(); ++j) {
+        const DrawnGraphic& other = drawn[j];
+        if (other.alpha >= OPAQUE_ALPHA && Encloses(other.shown, label.shown) && !IsCard(other.graphic->GetObject()))
+            return true;
+    }
+    return false;
+}
+
+// The HUD's rows at the top and its bar at the bottom frame the view of the world, which goes on under them as it does
+// beyond the screen's edge.
+constexpr std::array VIEW_FRAME{"TopPanelFull", "TopPanelSlim", "PowerPanel", "BottomNavigation"};
+
+bool IsViewFrame(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->RawParent()) {
+        if (Contains(VIEW_FRAME, above->Name())) return true;
+    }
+    return false;
+}
+
+// In the world, only a button's text must stay in sight: the player reads a price there before tapping it.
+bool IsOnAButton(const GameObject& object) {
+    for (const GameObject* above = &object; above && !above->GetComponent<Canvas>(); above = above->RawParent()) {
+        if (above->GetComponent<Control>()) return true;
+    }
+    return false;
+}
+
+// Flying rewards pass over everything on their way, and a picture inside a label belongs to its text. The scenery
+// stands in front of itself as it will. The interface stands over the world, which is all behind an open menu, but no
+// button of the HUD stands over a button in it; the cards may, as where the world fills the screen, as the laboratory
+// does, they must stand over some of it. Over the interface, the cards stand over nothing.
+bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpen) {
+    if (other.alpha < HIDING_ALPHA || FastCast<UIParticles>(other.graphic)) return false;
+    if (&other.graphic->GetObject() == &label.graphic->GetObject()) return false;
+    if (!Overlaps(label.shown, other.shown)) return false;
+    if (label.isInWorld) {
+        const GameObject& object = other.graphic->GetObject();
+        return !other.isInWorld && !isMenuOpen && IsOnAButton(label.graphic->GetObject()) && !IsCard(object) &&
+               !IsViewFrame(object);
+    }
+    return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
+}
+
+// Cut at an edge that the player can scroll past, a label is only half way into view; one that pokes out of its list's
+// content never shows whole, even cut away whole at the moment.
+bool IsCut(const DrawnGraphic& label) {
+    if (!label.shown.IsEmpty() && Encloses(label.shown, label.whole)) return false;
+    if (!label.mask && label.isInWorld) return false;
+    ScrollView* view = label.mask ? label.mask->GetComponent<ScrollView>() : nullptr;
+    if (!view || !view->Content()) return !label.shown.IsEmpty();
+    Rect content = ScreenRectOf(*view->Content());
+    if (!Encloses(content, label.whole)) return true;
+    if (label.shown.IsEmpty()) return false;
+    Rect window = ScreenRectOf(*label.mask);
+    bool cutAcross = label.whole.x < label.shown.x - 1 || label.whole.Max().x > label.shown.Max().x + 1;
+    bool cutAlong = label.whole.y < label.shown.y - 1 || label.whole.Max().y > label.shown.Max().y + 1;
+    if (cutAcross && (!view->IsHorizontal() || label.whole.width > window.width)) return true;
+    return cutAlong && (!view->IsVertical() || label.whole.height > window.height);
+}
+
+} // namespace
+
+std::vector<std::string> LayoutCheck::Faults() {
+    std::vector<DrawnGraphic> drawn = DrawnGraphics();
+    std::vector<std::string> faults;
+    bool isMenuOpen = IsMenuOpen();
+    for (size_t i = FirstInPlay(drawn); i < drawn.size(); ++i) {
+        auto* label = FastCast<Label>(drawn[i].graphic);
+        if (!label || drawn[i].alpha < READABLE_ALPHA) continue;
+        std::string name = "label " + Describe(drawn[i]);
+        if (drawn[i].shown.IsEmpty()) {
+            if (IsCut(drawn[i])) faults.push_back(name + " lies beyond the end of its list");
+            continue;
+        }
+        if (IsHidden(drawn[i], drawn, i)) continue;
+        if (!drawn[i].isInWorld && label->Typeset().Overflows()) faults.push_back(name + " does not fit its box");
+        if (IsCut(drawn[i]))
+            faults.push_back(name + " is cut by " + (drawn[i].mask ? PathOf(*drawn[i].mask) : "the screen's edge"));
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!Covers(drawn[i], drawn[j], isMenuOpen)) continue;
+            faults.push_back(name + " is covered by " + Describe(drawn[j]));
+            break;
+        }
+    }
+    return faults;
+}
+
+} // namespace zt

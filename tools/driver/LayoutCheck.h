@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace zt {
+
+// What a player would find wrong with the text on the screen: a label that another part of the interface stands over in
+// part, one cut by a mask that no scrolling moves away, or one too large for its box. Whatever stands behind a backdrop
+// as large as the screen is out of play, and so is the world behind the interface; a label's own panel is below it.
+namespace LayoutCheck {
+
+// One line for each fault, empty when there is none.
+std::vector<std::string> Faults();
+
+} // namespace LayoutCheck
+
+} // namespace zt
