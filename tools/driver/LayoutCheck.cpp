@@ -122,8 +122,9 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
     if (!Overlaps(label.shown, other.shown)) return false;
     if (label.isInWorld) {
         const GameObject& object = other.graphic->GetObject();
-        return !other.isInWorld && !isMenuOpen && IsOnAButton(label.graphic->GetObject()) && !IsCard(object) &&
-               !IsViewFrame(object);
+        if (other.isInWorld || isMenuOpen || IsCard(object)) return false;
+        // Text over text reads as neither, wherever it stands.
+        return FastCast<Label>(other.graphic) || (IsOnAButton(label.graphic->GetObject()) && !IsViewFrame(object));
     }
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
 }
