@@ -12,7 +12,8 @@ trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -f "$place" "$said"' EXIT
 game=$!
 box=
 for _ in $(seq 120); do
-    box=$(xwininfo -root -tree | grep -m1 '"Zentara cannot start"') && break
+    # Read whole before the search: a grep that stops at the match breaks xwininfo's pipe, which pipefail counts.
+    box=$(grep -m1 '"Zentara cannot start"' <<<"$(xwininfo -root -tree)") && break
     sleep 0.25
 done
 [[ -n $box ]] || { echo "No window says why the game cannot start" >&2; exit 1; }

@@ -53,15 +53,16 @@ if uses_gl $game; then
     echo "Without a graphics card, the game still loaded GL" >&2
     exit 1
 fi
-# grep reads to the end here: with -q it stops at the match, and pipefail counts the writer's broken pipe as a failure.
-if ! xprop -id "$window" -notype 32c _NET_WM_ICON | grep '= 128, 128,' >/dev/null; then
+# Each output is read whole before the search: a grep that stops at the match breaks the writer's pipe, which pipefail
+# counts as a failure.
+if ! grep -q '= 128, 128,' <<<"$(xprop -id "$window" -notype 32c _NET_WM_ICON)"; then
     echo "The window has no icon" >&2
     exit 1
 fi
 # A second game on the same folder does not start, and says why in a window of its own.
 "$1" --data-dir "$data" 2>/dev/null &
 second=$!
-says_it_cannot_start() { xwininfo -root -tree | grep '"Zentara cannot start"' >/dev/null; }
+says_it_cannot_start() { grep -q '"Zentara cannot start"' <<<"$(xwininfo -root -tree)"; }
 retry says_it_cannot_start
 kill "$second"
 wait "$second" || true
