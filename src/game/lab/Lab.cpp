@@ -1,6 +1,7 @@
 #include "game/lab/Lab.h"
 
 #include "game/core/GameClock.h"
+#include "game/core/GameFeatures.h"
 #include "game/core/ui/MainCanvas.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIMenu.h"
@@ -81,6 +82,8 @@ std::shared_ptr<LabSavedProperties> Lab::GetSavedProperties() {
 LabProgressionData Lab::GetPotentialIdleProgression(TimeSpan gameTimeSpan, FastForwardType fastForwardType) const {
     const float autoRate = LabManager->GetAutoVialCollectionRate();
     if (fastForwardType != FastForwardType::IdleProgression) {
+        // Research sold before the laboratory opens could be spent on nothing, so a fast-forward brings none then.
+        if (!GameManager::Instance()->GameFeatures->IsLabUnlocked.Value()) return {0, 0};
         // A player without the collector is paid as if it were at its first level.
         const std::optional<int> level = autoRate <= 0 ? std::optional(0) : std::nullopt;
         return {0, LabManager->GetAutoCollectorPotentialIdleProgression(gameTimeSpan, level)};

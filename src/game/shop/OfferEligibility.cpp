@@ -1,8 +1,11 @@
 #include "game/shop/OfferEligibility.h"
 
+#include "game/core/GameFeatures.h"
+#include "game/economy/GameManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/config/InventionPrototype.h"
 #include "game/economy/config/LocationAsset.h"
+#include "game/economy/config/ZTResource.h"
 #include "game/plant/IFuelManager.h"
 #include "game/plant/PowerPlant.h"
 #include "game/progression/TriviaManager.h"
@@ -39,6 +42,18 @@ constexpr Rule<BoostAttribute> _eligibilityByAttr[] = {
 constexpr Rule<PlantUpgrades> _eligibilityByPlantUpgrade[] = {
     {PlantUpgrades::AutoCrankJuiceBuyer, CanShowAutoJuiceBuyer}};
 
+// What only the laboratory earns, spends or improves.
+constexpr PlantUpgrades LAB_UPGRADES[] = {PlantUpgrades::VialExtension,     PlantUpgrades::ResearchPowerExtension,
+                                          PlantUpgrades::AutoVialCollector, PlantUpgrades::AutoVialCollectorGrease,
+                                          PlantUpgrades::FillBoost,         PlantUpgrades::CapacityBoost};
+
+bool NeedsTheLab(const PurchaseOfferSettings& offer) {
+    if (offer.CostType == ZTResourceTypes::Research) return true;
+    if (offer.IsZTResource()) return offer.Resource && offer.Resource->ResourceType == ZTResourceTypes::Research;
+    return offer.IsInventionProrotype() && offer.ResearchInvention &&
+           std::ranges::find(LAB_UPGRADES, offer.ResearchInvention->PlantUpgrade) != std::end(LAB_UPGRADES);
+}
+
 template <class Table, class Key>
 bool PassesRules(const Table& rules, Key key, const RuleContext& context) {
     return std::all_of(std::begin(rules), std::end(rules),
@@ -56,6 +71,11 @@ bool CheckBasicRulesForHardOffers(const PurchaseOfferSettings& offer, const Rule
         return PassesRules(_eligibilityByPlantUpgrade, offer.ResearchInvention->PlantUpgrade, context);
     }
     return offer.IsInventoryItem() || offer.IsZTResource();
+}
+
+bool IsRewardUsable(const PurchaseOfferSettings& offer) {
+    // Before the laboratory opens, research can be neither earned to pay a price nor spent, nor its upgrades used.
+    return GameManager::Instance()->GameFeatures->IsLabUnlocked.Value() || !NeedsTheLab(offer);
 }
 
 } // namespace zt

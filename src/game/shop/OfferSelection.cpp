@@ -45,6 +45,7 @@ Offers CandidatesFor(const ShopSlotSettings& slot, const OffersEntry& entry, con
         if (AnyOf(context.AlreadySelectedPurchaseOffers, [&](auto* chosen) { return chosen->UID == offer.UID; }))
             continue;
         if (!slot.HardSetRewardTypes.empty() && !Contains(slot.HardSetRewardTypes, offer.RewardType)) continue;
+        if (!IsRewardUsable(offer)) continue;
         candidates.push_back(&offer);
     }
     return candidates;

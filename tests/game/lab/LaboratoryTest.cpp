@@ -1,3 +1,4 @@
+#include "game/core/GameFeatures.h"
 #include "game/core/RewardDescriptionSettings.h"
 #include "game/economy/config/InventionPrototype.h"
 #include "game/lab/LabSavedProperties.h"
@@ -118,6 +119,9 @@ TEST_F(LaboratoryTest, AnAbsenceIsSplitBetweenTheCollectorAndTheRack) {
     EXPECT_EQ(After(100).ResearchPointsToGenerate, 10);
     EXPECT_EQ(After(100).ResearchPointsToCollect, 0);
     const float firstLevels = Figures().GetAutoVialCollectionRate(0);
+    // Research bought before the laboratory opens could be spent on nothing.
+    EXPECT_EQ(After(100, FastForwardType::ResearchOnly).ResearchPointsToCollect, 0);
+    Game().GameFeatures->UnlockLab();
     EXPECT_EQ(After(100, FastForwardType::ResearchOnly).ResearchPointsToCollect, std::floor(100. * firstLevels));
 
     ClaimCollector();

@@ -1,5 +1,6 @@
 #include "game/economy/IUpgrade.h"
 #include "game/economy/InventionsManager.h"
+#include "game/economy/config/ZTResource.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/config/InventoryItemPrototype.h"
 #include "game/progression/config/PrestigeResetSettings.h"
@@ -58,6 +59,19 @@ TEST_F(ShopManagerTest, SlotsChooseByUrgencyAndShowInTheirOwnOrder) {
     Schedule().ShopSlotSettings[1].MinTTAMinutes = 10;
     Schedule().ShopSlotSettings[0].HardSetRewardTypes = {RewardType::InventoryItem};
     EXPECT_EQ(Refreshed(), UIDs{"items"});
+}
+
+TEST_F(ShopManagerTest, NothingForTheLaboratoryIsOfferedBeforeItOpens) {
+    Schedule().ShopSlotSettings[0].IdealCurrencyCost = 50;
+    EXPECT_EQ(Refreshed(), (UIDs{"levels", "near"}));
+    GameManager::Instance()->GameFeatures->IsLabUnlocked.Reset(false);
+    EXPECT_EQ(Refreshed(), UIDs{"items"});
+    // Nor is research a price that can be earned yet.
+    Offer("near").Resource = Assets::Get<ZTResource>("resource-cash");
+    Offer("near").CostType = ZTResourceTypes::Research;
+    EXPECT_EQ(Refreshed(), UIDs{"items"});
+    GameManager::Instance()->GameFeatures->IsLabUnlocked.Reset(true);
+    EXPECT_EQ(Refreshed(), (UIDs{"levels", "near"}));
 }
 
 TEST_F(ShopManagerTest, AnOfferIsClaimedOncePerCycleAndThenRests) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameFeatures.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/LocationsManager.h"
@@ -38,6 +39,8 @@ protected:
               {"UID": "levels", "PurchaseOfferType": 1, "RewardType": "PlantUpgrade", "ResearchInvention": "vial-rack",
                "RewardAmount": 2, "CostType": "Nobels", "CostAmount": 50}]}]}})");
         Assets::Get<LocationAsset>("crank-town")->LocationShopSettings = {Shop()};
+        // Research and the vial rack are offered only once there is a laboratory to use them in.
+        Assets::Get<GameFeatures>("game-features")->IsLabUnlocked.Reset(true);
     }
 
     static Ref<ShopSettings> Shop() { return Assets::Get<ShopSettings>("test-shop"); }

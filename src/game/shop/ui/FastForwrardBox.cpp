@@ -16,6 +16,12 @@ namespace zt {
 
 namespace {
 
+BigDouble AmountOf(const FastForwardRewardState& row) {
+    return row.FastForwardType == FastForwardType::ResearchOnly
+               ? row.ProgressionData.LabProgression.ResearchPointsToCollect
+               : row.ProgressionData.Cash;
+}
+
 void RefreshRow(FastForwardRewardState& row) {
     TimeSpan span = TimeSpan::FromMinutes(row.IdleTime);
     row.ProgressionData = LocationsManager::Instance()->ActiveLocation->PowerPlant->GetPotentialIdleProgression(
@@ -24,13 +30,11 @@ void RefreshRow(FastForwardRewardState& row) {
     if (!isResearch && row.FastForwardType != FastForwardType::CashOnly) {
         throw Error(ErrorKind::InvalidOperation, Format("{0} is not supported", row.FastForwardType));
     }
-    BigDouble amount =
-        isResearch ? row.ProgressionData.LabProgression.ResearchPointsToCollect : row.ProgressionData.Cash;
     if (const auto* reward = GameManager::Instance()->UISettings->GetRewardUIsettings(isResearch ? RewardType::Vials
                                                                                                  : RewardType::Money)) {
         row.UIField->SetIcon(reward->Sprite, true);
     }
-    row.UIField->SetText(amount.ToString());
+    row.UIField->SetText(AmountOf(row).ToString());
     row.TimeLabel->SetText(TMPTags::CLOCK + CalcUtils::FormatTime(span, true));
 }
 
@@ -67,11 +71,9 @@ void FastForwrardBox::SetState() {
 }
 
 void FastForwrardBox::UpdateBuyButton() {
-    bool lacksResearch = AnyOf(_rewardSettings, [](const FastForwardRewardState& row) {
-        return row.FastForwardType == FastForwardType::ResearchOnly &&
-               row.ProgressionData.LabProgression.ResearchPointsToCollect == 0;
-    });
-    _buyButton->SetInteractable(LocationsManager::Instance()->ActiveLocation && !lacksResearch &&
+    // Cash rows count too: an unpowered town earns nothing in an hour, and the price would buy 0.
+    bool sellsNothing = AnyOf(_rewardSettings, [](const FastForwardRewardState& row) { return !(AmountOf(row) > 0); });
+    _buyButton->SetInteractable(LocationsManager::Instance()->ActiveLocation && !sellsNothing &&
                                 GameManager::Instance()->IsPurchasePossible(_costType, _cost));
 }
 
