@@ -32,10 +32,9 @@ Task<> ShowLoadingError(std::string message) {
     Desktop::CopyToClipboard(SaveManager::Instance()->GetRawFileString());
     const SupportSettings& support = SupportSettings::Get();
     std::string text = Format(
-        "This error has been logged. To try to recover your progress, contact support at {0} or post on the community "
-        "forum: {1}\n\nIf you do not wish to recover it, clearing the app's data and restarting the game should fix "
-        "the issue.\n\nError: {2}",
-        support.SupportEmail, support.CommunityText(), message);
+        "This error has been logged. To try to recover your progress, {0}\n\nIf you do not wish to recover it, "
+        "clearing the app's data and restarting the game should fix the issue.\n\nError: {1}",
+        support.RecoveryHelp(), message);
     MessagePromptPopup::Instance()->Open("Loading Error", text, MessagePromptType::NoButtons);
     co_await Completion<>();
 }

@@ -52,7 +52,7 @@ void OnBackupChoice(MessagePromptResponse response, const std::function<void()>&
     if (SwitchToBackup()) return onReady();
     Prompt("Backup load failed",
            "Loading backup has failed. Click to resume with a fresh items file or reach out to dev at " +
-               SupportSettings::Get().SupportEmail,
+               SupportSettings::Get().ContactText(),
            MessagePromptType::OK, [onReady](MessagePromptResponse) {
                StartFreshFileWithNotice(NOT_DELETED_AFTER_BACKUP);
                onReady();
@@ -103,12 +103,11 @@ void Save(const Record& record) { ES3Helper::SavePurchasedItems(Record::Key, rec
 void OnLoadSaveError(const Error& ex) {
     Log::HandledException(ex);
     const SupportSettings& support = SupportSettings::Get();
-    Prompt(
-        "Loading Error",
-        Format("The items file could not be loaded, and the error has been logged. To recover the file, write to {0} "
-               "or visit {1}. Clearing the application's data and restarting should fix the problem.<br>Error: {2}",
-               support.SupportEmail, support.CommunityText(), ex.Message()),
-        MessagePromptType::NoButtons);
+    Prompt("Loading Error",
+           Format("The items file could not be loaded, and the error has been logged. To recover the file, {0}<br>"
+                  "Clearing the application's data and restarting should fix the problem.<br>Error: {1}",
+                  support.RecoveryHelp(), ex.Message()),
+           MessagePromptType::NoButtons);
 }
 
 } // namespace PurchasedItemsFile
