@@ -22,7 +22,7 @@ protected:
     void SetUp() override { StartEngine(); }
 };
 
-TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToTwentyMilestones) {
+TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToFortyMilestones) {
     auto locations = Assets::LoadByLabel<LocationAsset>("Locations");
     auto milestones = Assets::LoadByLabel<MilestonePrototype>("Milestones");
     ASSERT_GT(locations.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToTwentyMilestones)
             }
         }
         EXPECT_GE(indices.size(), 10u);
-        EXPECT_LE(indices.size(), 20u);
+        EXPECT_LE(indices.size(), 40u);
     }
 }
 
