@@ -2,6 +2,8 @@
 
 #include "game/core/GameFeatures.h"
 #include "game/core/ServicesBootstrapper.h"
+#include "game/core/ui/UIManager.h"
+#include "game/core/ui/UIMenu.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/IUpgrade.h"
 #include "game/economy/InventionsManager.h"
@@ -21,7 +23,8 @@ constexpr char INVALID_CAST[] = "InvalidCastException";
 
 void VisibilityByGameFeature::Describe(Fields& fields) {
     FIELDS(_onlyShowInLocations, _dontShowInLocations, m_affectedObject, m_buttons, _secondsDelay,
-           _visibilityByTriggerType, _plantUpgradeTrigger, _onShowMeEvent, GameFeature, _inventionPrototypeTrigger);
+           _visibilityByTriggerType, _plantUpgradeTrigger, _onShowMeEvent, GameFeature, _inventionPrototypeTrigger,
+           _alsoWhileMenuOpen);
 }
 
 void VisibilityByGameFeature::Start() { StartRoutine(Initialize()); }
@@ -33,6 +36,13 @@ Task<> VisibilityByGameFeature::Initialize() {
     LocationsManager::Instance()->ActiveLocationChanged.Subscribe(this, &VisibilityByGameFeature::SetVisibility);
     SaveManager::Instance()->LoadingCompleted.Subscribe(this, &VisibilityByGameFeature::SetVisibility);
     SetVisibility();
+    if (_alsoWhileMenuOpen != MenuType::Undefined) StartRoutine(FollowMenu());
+}
+
+Task<> VisibilityByGameFeature::FollowMenu() {
+    _alsoWhileMenu = co_await UIManager::Instance()->GetMenuByTypeAsync(_alsoWhileMenuOpen);
+    _alsoWhileMenu->Opened.Subscribe(this, [this] { SetVisibility(); });
+    _alsoWhileMenu->Closed.Subscribe(this, &VisibilityByGameFeature::SetVisibility);
 }
 
 void VisibilityByGameFeature::SubscribeToTrigger() {
@@ -73,8 +83,9 @@ bool VisibilityByGameFeature::IsAllowedIn(const LocationAsset* location) const {
 }
 
 void VisibilityByGameFeature::SetVisibility() {
+    bool menuOpen = _alsoWhileMenu && _alsoWhileMenu->IsOpen();
     if (const LocationAsset* location = LocationsManager::Instance()->GetActiveLocationAsset())
-        Apply(IsUnlocked(location) && IsAllowedIn(location));
+        Apply(menuOpen || (IsUnlocked(location) && IsAllowedIn(location)));
 }
 
 void VisibilityByGameFeature::OnPlantUpgradeClaimed(IUpgrade* upgrade) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/MenuType.h"
 #include "game/core/Observable.h"
 #include "game/economy/PlantUpgrades.h"
 
@@ -8,6 +9,7 @@ namespace zt {
 class IUpgrade;
 class InventionPrototype;
 class LocationAsset;
+class UIMenu;
 
 ZT_ENUM(VisibilityByTriggerType, GameFeature = 0, PlantUpgrade, InventionPrototype, LocationOnly);
 
@@ -40,6 +42,7 @@ private:
     // After the delay, and whatever the location.
     void Show();
     void Apply(bool shown);
+    Task<> FollowMenu();
 
     std::vector<Ref<LocationAsset>> _onlyShowInLocations;
     std::vector<Ref<LocationAsset>> _dontShowInLocations;
@@ -51,6 +54,9 @@ private:
     PlantUpgrades _plantUpgradeTrigger = PlantUpgrades::Undefined;
     Event<> _onShowMeEvent;
     Ref<InventionPrototype> _inventionPrototypeTrigger;
+    // Optional: the object also shows while this menu is open, which may come before the trigger.
+    MenuType _alsoWhileMenuOpen = MenuType::Undefined;
+    Ref<UIMenu> _alsoWhileMenu;
 };
 
 } // namespace zt
