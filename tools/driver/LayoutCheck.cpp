@@ -104,7 +104,7 @@ bool IsViewFrame(const GameObject& object) {
     return false;
 }
 
-// In the world, only a button's text must stay in sight: the player reads a price there before tapping it.
+// In the world, a button and its text must stay in sight.
 bool IsOnAButton(const GameObject& object) {
     for (const GameObject* above = &object; above && !above->GetComponent<Canvas>(); above = above->RawParent()) {
         if (above->GetComponent<Control>()) return true;
@@ -113,20 +113,29 @@ bool IsOnAButton(const GameObject& object) {
 }
 
 // Flying rewards pass over everything on their way, and a picture inside a label belongs to its text. The scenery
-// stands in front of itself as it will. The interface stands over the world, which is all behind an open menu, but no
-// button of the HUD stands over a button in it; the cards may, as where the world fills the screen, as the laboratory
-// does, they must stand over some of it. Over the interface, the cards stand over nothing.
-bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpen) {
+// stands in front of itself as it will. The interface stands over the world, which is all behind an open menu, but
+// nothing of the HUD but its frame, and none of the cards, stands over a button of the world or its text: the player
+// reads a price there before tapping it. Text over text reads as neither, wherever it stands, but a sweep through every
+// height brings the scenery's words under the HUD as under its frame. Over the interface, the cards stand over nothing.
+bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpen, bool isSwept) {
     if (other.alpha < HIDING_ALPHA || FastCast<UIParticles>(other.graphic)) return false;
     if (&other.graphic->GetObject() == &label.graphic->GetObject()) return false;
     if (!Overlaps(label.shown, other.shown)) return false;
     if (label.isInWorld) {
         const GameObject& object = other.graphic->GetObject();
-        if (other.isInWorld || isMenuOpen || IsCard(object)) return false;
-        // Text over text reads as neither, wherever it stands.
-        return FastCast<Label>(other.graphic) || (IsOnAButton(label.graphic->GetObject()) && !IsViewFrame(object));
+        if (other.isInWorld || isMenuOpen) return false;
+        bool isFrame = IsViewFrame(object);
+        if (IsOnAButton(label.graphic->GetObject()) && !isFrame) return true;
+        return !isSwept && !IsCard(object) && FastCast<Label>(other.graphic);
     }
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
+}
+
+// A button of the world that takes taps, drawn by its own picture.
+bool IsWorldButton(const DrawnGraphic& drawn) {
+    if (!drawn.isInWorld || drawn.alpha < READABLE_ALPHA) return false;
+    const Control* control = drawn.graphic->GetObject().GetComponent<Control>();
+    return control && control->AcceptsInput();
 }
 
 // Cut at an edge that the player can scroll past, a label is only half way into view; one that pokes out of its list's
@@ -148,12 +157,19 @@ bool IsCut(const DrawnGraphic& label) {
 
 } // namespace
 
-std::vector<std::string> LayoutCheck::Faults() {
+std::vector<std::string> LayoutCheck::Faults(bool isSwept) {
     std::vector<DrawnGraphic> drawn = DrawnGraphics();
     std::vector<std::string> faults;
     bool isMenuOpen = IsMenuOpen();
     for (size_t i = FirstInPlay(drawn); i < drawn.size(); ++i) {
         auto* label = FastCast<Label>(drawn[i].graphic);
+        if (!label && IsWorldButton(drawn[i]) && !drawn[i].shown.IsEmpty()) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
+                faults.push_back("button " + Describe(drawn[i]) + " is covered by " + Describe(drawn[j]));
+                break;
+            }
+        }
         if (!label || drawn[i].alpha < READABLE_ALPHA) continue;
         std::string name = "label " + Describe(drawn[i]);
         if (drawn[i].shown.IsEmpty()) {
@@ -165,7 +181,7 @@ std::vector<std::string> LayoutCheck::Faults() {
         if (IsCut(drawn[i]))
             faults.push_back(name + " is cut by " + (drawn[i].mask ? PathOf(*drawn[i].mask) : "the screen's edge"));
         for (size_t j = i + 1; j < drawn.size(); ++j) {
-            if (!Covers(drawn[i], drawn[j], isMenuOpen)) continue;
+            if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
             faults.push_back(name + " is covered by " + Describe(drawn[j]));
             break;
         }

@@ -9,8 +9,9 @@ namespace zt {
 // as large as the screen is out of play, and so is the world behind the interface; a label's own panel is below it.
 namespace LayoutCheck {
 
-// One line for each fault, empty when there is none.
-std::vector<std::string> Faults();
+// One line for each fault, empty when there is none. While the view is swept through every height, the world under the
+// HUD's top rows and bottom bar is on its way in or out of view, as at the screen's edge.
+std::vector<std::string> Faults(bool isSwept = false);
 
 } // namespace LayoutCheck
 

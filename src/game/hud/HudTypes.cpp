@@ -27,6 +27,7 @@
 #include "game/hud/settings/SettingsPopup.h"
 #include "game/hud/settings/ZTRatingSlider.h"
 #include "game/hud/ui/AudioVolumeController.h"
+#include "game/hud/ui/BoardClearance.h"
 #include "game/hud/ui/CharacterDialogueBox.h"
 #include "game/hud/ui/ContextualHUDField.h"
 #include "game/hud/ui/FieldWithIconAndSlider.h"
@@ -101,7 +102,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     RegisterAnimation(types);
     RegisterSettings(types);
     types.Add<GameHUDController, PowerMeter, RevenuePerSecondField, LoadField, UIClock, ContextualHUDField,
-              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow>();
+              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance>();
     types.Add<ResourceCollectorManager, ZTResourceCollector, DialogueService, CharacterDialogueBox, BarkService>();
     types.Add<ZTTooltip, ZTTooltipTrigger, FieldWithIcon, FieldWithIconAndSlider, FieldWithText, HoldableButton,
               ZTResourceWidget, ZTResourceSpawnRateTracker, SubscriberIndicator>();

@@ -19,6 +19,7 @@ public:
     static float GetUnlockCost(const PowerSourcePrototype* powerSourceConfiguration, int index);
     void Unlock();
     LockedTurbineSavedProperties GetSavedProperties() const;
+    const Ref<Button>& BuyButton() const { return m_buyButton; }
 
     // For the floor's own fanfare.
     Event<> Unlocked;

@@ -59,6 +59,7 @@ public:
     int GetPreviousRankUpgrade() const;
     int GetTierMinimumRank(int tier) const;
     int TierCount() const { return static_cast<int>(m_rankUpgrades.size()); }
+    const Ref<Button>& GetBuyButton() const { return BuyButton; }
 
     zt::ElementProperties ElementProperties;
     int Index = 0;

@@ -10,6 +10,7 @@
 #include "game/economy/LocationEnums.h"
 #include "game/economy/LocationsManager.h"
 #include "game/hud/DialogueService.h"
+#include "game/hud/ui/SideNotification.h"
 #include "game/plant/IFuelManager.h"
 #include "game/plant/IWorkersManager.h"
 #include "game/plant/PowerPlant.h"
@@ -112,12 +113,16 @@ void OpeningHint::Begin(bool speak) {
     Began.Raise();
 }
 
-// A line's timer closes the box even if another line is in it by then, so each waits out the one before.
+// A line's timer closes the box even if another line is in it by then, so each waits out the one before. It waits for
+// the card of what was just claimed too, which would push the box down over the world, or stand over it in a menu.
 Task<> OpeningHint::Speak() {
     double& freeAt = PerRun<LastLine>().endsAt;
     // Lets a message of the start-up go first.
     co_await Seconds(_pause);
-    co_await Until([&freeAt] { return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing(); });
+    co_await Until([&freeAt] {
+        Ref<SideNotification> card = SideNotification::Instance();
+        return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing() && !(card && card->IsShowing());
+    });
     if (Flag(_until).Value() || IsAdviceDone()) co_return;
     if (!IsInOpeningsLocation()) {
         _owed = true;

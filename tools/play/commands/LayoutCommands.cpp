@@ -4,6 +4,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIMenu.h"
+#include "game/economy/Location.h"
+#include "game/economy/LocationsManager.h"
+#include "game/plant/PowerPlant.h"
+#include "game/world/InteractionController.h"
 #include "play/Command.h"
 #include "play/Script.h"
 
@@ -21,11 +25,11 @@ constexpr std::array PASSED_OVER{MenuType::Undefined, MenuType::NotApplicable, M
 // Where a failed check leaves a picture of the screen, if anywhere.
 std::string failureScreenshot;
 
-void ExpectLayout(GameDriver& game) {
-    std::vector<std::string> faults = LayoutCheck::Faults();
+void ExpectLayout(GameDriver& game, bool isSwept = false) {
+    std::vector<std::string> faults = LayoutCheck::Faults(isSwept);
     for (int step = 0; step < SETTLE_STEPS && !faults.empty(); ++step) {
         game.RunSeconds(SETTLE_STEP_SECONDS);
-        std::vector<std::string> still = LayoutCheck::Faults();
+        std::vector<std::string> still = LayoutCheck::Faults(isSwept);
         std::erase_if(faults, [&](const std::string& fault) { return !Contains(still, fault); });
     }
     if (faults.empty()) return;
@@ -87,11 +91,39 @@ void ExpectLayoutInOpenMenus(const Line& line) {
     }
 }
 
+// The check at every height that a drag can bring the plant's camera to, from its top to its bottom, and back where it
+// was: what the HUD stands over changes as the floors pass under it.
+constexpr float SWEEP_STEP = 0.2f;
+
+void ExpectLayoutSwept(const Line& line) {
+    GameDriver& game = line.Game();
+    Ref<InteractionController> camera = InteractionController::Instance();
+    Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
+    if (!camera || !location || !location->IsBound()) throw Error("no location is in view");
+    ViewportDimensions limits = location->PowerPlant->GetViewportDimensions();
+    Vec2 rest = camera->CurrentPosition();
+    std::vector<std::string> faults;
+    for (float y = limits.TopHeight; y > limits.BottomHeight - SWEEP_STEP; y -= SWEEP_STEP) {
+        float height = std::max(y, limits.BottomHeight);
+        camera->OverridePosition({rest.x, height});
+        game.RunFrames(2);
+        try {
+            ExpectLayout(game, true);
+        } catch (const Error& error) {
+            faults.push_back(Format("at height {0}:\n{1}", ToText(height), error.Message()));
+        }
+    }
+    camera->OverridePosition(rest);
+    game.RunFrames(2);
+    if (!faults.empty()) throw Error(Join(faults, "\n"));
+}
+
 const CommandSet COMMANDS{
     {"expect-layout", [](const Line& line) { ExpectLayout(line.Game()); }},
     {"check-layout on|off [FAILURE-SCREENSHOT]", CheckLayout},
     {"check-menus", CheckMenus},
     {"expect-layout-scrolled", ExpectLayoutInOpenMenus},
+    {"expect-layout-swept", ExpectLayoutSwept},
 };
 
 } // namespace
