@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -26,12 +28,6 @@ public:
         if (!result) throw Error(ErrorKind::Content, Place(result.offset) + ": " + result.description());
     }
 
-    static const Document& OfFile(const std::string& path) {
-        auto& document = PerRun<std::map<std::string, std::unique_ptr<Document>>>()[path];
-        if (!document) document = std::make_unique<Document>(Assets::ReadFile(path), path);
-        return *document;
-    }
-
     pugi::xml_node Top() const { return _xml.document_element(); }
     std::string Place(ptrdiff_t offset) const {
         auto line = std::ranges::lower_bound(_lineEnds, static_cast<size_t>(offset)) - _lineEnds.begin() + 1;
@@ -44,17 +40,37 @@ private:
     pugi::xml_document _xml;
 };
 
+// The files that the template being read uses, each parsed once. They go once it is read: kept for the run, the
+// parsed files of every scene and template took megabytes that nothing read again.
+class OpenFiles {
+public:
+    OpenFiles() : _outer(std::exchange(current, this)) {}
+    OpenFiles(const OpenFiles&) = delete;
+    ~OpenFiles() { current = _outer; }
+
+    static const Document& Of(const std::string& path) {
+        auto& document = current->_documents[path];
+        if (!document) document = std::make_unique<Document>(Assets::ReadFile(path), path);
+        return *document;
+    }
+
+private:
+    static inline thread_local OpenFiles* current = nullptr;
+    OpenFiles* _outer;
+    std::map<std::string, std::unique_ptr<Document>> _documents;
+};
+
 struct Theme {
     Theme() {
         if (!Assets::FindFile(THEME_FILE)) return;
-        document = &Document::OfFile(THEME_FILE);
+        document = std::make_unique<Document>(Assets::ReadFile(THEME_FILE), THEME_FILE);
         for (auto list : document->Top().children("constants")) {
             for (auto constant : list.attributes()) constants[constant.name()] = constant.value();
         }
         for (auto style : document->Top().children("style")) styles[style.attribute("id").value()] = style;
     }
 
-    const Document* document = nullptr;
+    std::unique_ptr<Document> document;
     Values constants;
     std::map<std::string, pugi::xml_node, std::less<>> styles;
 };
@@ -114,7 +130,7 @@ private:
         if (!Assets::FindFile(path))
             Fail(element, fmt::format("<{}> is no component, and there is no {}", element.name(), path));
         if (_depth > DEEPEST_NESTING) Fail(element, "templates are nested too deeply");
-        Expander nested(Document::OfFile(path), _depth + 1);
+        Expander nested(OpenFiles::Of(path), _depth + 1);
         for (auto& [name, value] : nested._parameters) {
             if (auto given = element.attribute(name.c_str())) value = Substitute(given.value(), element);
         }
@@ -240,6 +256,7 @@ private:
 } // namespace
 
 TemplateNode ParseTemplate(std::string_view xml, std::string_view source) {
+    OpenFiles files;
     Document document(xml, source);
     return Expander(document, 0).ExpandTop(Stem(source));
 }
