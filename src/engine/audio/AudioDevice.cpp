@@ -22,8 +22,9 @@ constexpr ALCint RECORDING_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
                                        ALC_FREQUENCY,
                                        AudioDevice::RECORDING_RATE,
                                        0};
-// Nothing in the game has a direction, so headphones need no spatial filter.
-constexpr ALCint SPEAKER_FORMAT[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+// Nothing in the game has a direction, so headphones need no spatial filter. Nor does anything send to an effect,
+// and each send costs every one of the context's voices its filters: about a megabyte in all.
+constexpr ALCint SPEAKER_FORMAT[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 } // namespace
 
