@@ -1,6 +1,7 @@
 #include "engine/render/raster/BitmapCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zt {
 namespace {
@@ -19,7 +20,7 @@ size_t BitmapCache::Hash::operator()(const BitmapKey& key) const {
 const Bitmap* BitmapCache::Find(const BitmapKey& key) {
     auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
-    found->second.lastUsed = _frame;
+    if (std::exchange(found->second.lastUsed, _frame) != _frame) _shownBytes += found->second.bitmap.Bytes();
     return &found->second.bitmap;
 }
 
@@ -36,12 +37,14 @@ bool BitmapCache::IsSteadilyWanted(const BitmapKey& key) {
 
 const Bitmap& BitmapCache::Add(const BitmapKey& key, Bitmap bitmap) {
     _bytes += bitmap.Bytes() + ENTRY_OVERHEAD;
+    _shownBytes += bitmap.Bytes();
     _latest[{key.kind, key.source}] = key;
     return _entries.emplace(key, Entry{std::move(bitmap), _frame}).first->second.bitmap;
 }
 
-void BitmapCache::BeginFrame(size_t budgetBytes) {
+void BitmapCache::BeginFrame(size_t budgetBytes, size_t spareBytes) {
     std::erase_if(_wishes, [this](const auto& wish) { return wish.second.last < _frame; });
+    budgetBytes = std::min(budgetBytes, std::exchange(_shownBytes, 0) + spareBytes);
     if (_bytes > budgetBytes) {
         std::vector<decltype(_entries)::iterator> unused;
         for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {

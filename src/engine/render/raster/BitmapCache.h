@@ -30,8 +30,10 @@ public:
     // Notes a wish for a missing bitmap; true once the wish has lasted a few frames, as no passing size does.
     bool IsSteadilyWanted(const BitmapKey& key);
 
-    // Drops the bitmaps longest unused until the rest fit the budget, but none that the last frame showed.
-    void BeginFrame(size_t budgetBytes);
+    // Drops the bitmaps longest unused until the rest fit the budget, but none that the last frame showed. The budget
+    // is at most what the last frame showed and the spare bytes, so that pictures left behind, such as a splash
+    // screen's or the passing sizes of a boot's animations, go soon after.
+    void BeginFrame(size_t budgetBytes, size_t spareBytes);
     void Clear() { *this = {}; }
     size_t Bytes() const { return _bytes; }
 
@@ -54,6 +56,8 @@ private:
     std::unordered_map<BitmapKey, BitmapKey, Hash> _latest;
     std::unordered_map<BitmapKey, Wish, Hash> _wishes;
     size_t _bytes = 0;
+    // Of the bitmaps that this frame has used so far.
+    size_t _shownBytes = 0;
     int64_t _frame = 0;
 };
 

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float CACHED_SCREENFULS = 9;
 constexpr float MIN_CACHE_BYTES = 8 << 20;
+// Of pictures that the last frame did not show.
+constexpr float SPARE_SCREENFULS = 2;
+constexpr float MIN_SPARE_BYTES = 2 << 20;
 
 } // namespace
 
@@ -26,7 +29,8 @@ Affine RenderTarget::ScreenToPixels(const Rect& viewport) {
 void RenderTarget::StartFrame(Vec2 size) {
     _viewport = Letterbox(size);
     float screenBytes = _viewport.width * _viewport.height * sizeof(uint32_t);
-    _cache.BeginFrame(Saturate<size_t>(std::max(MIN_CACHE_BYTES, CACHED_SCREENFULS * screenBytes)));
+    _cache.BeginFrame(Saturate<size_t>(std::max(MIN_CACHE_BYTES, CACHED_SCREENFULS * screenBytes)),
+                      Saturate<size_t>(std::max(MIN_SPARE_BYTES, SPARE_SCREENFULS * screenBytes)));
 }
 
 } // namespace zt
