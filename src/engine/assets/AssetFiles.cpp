@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "base/Error.h"
 #include "engine/Engine.h"
@@ -49,11 +48,13 @@ std::string Assets::FilePath(std::string_view path) {
 }
 
 std::string Assets::ReadFile(std::string_view path) {
-    std::ifstream file(FilePath(path), std::ios::binary);
-    if (!file) throw Error(ErrorKind::IO, fmt::format("assets/{} cannot be read", path));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    std::ifstream file(FilePath(path), std::ios::binary | std::ios::ate);
+    std::string text(file ? static_cast<size_t>(file.tellg()) : 0, '\0');
+    // Read in one go, since pictures are read again whenever they are rasterised.
+    if (!file.seekg(0) || !file.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        throw Error(ErrorKind::IO, fmt::format("assets/{} cannot be read", path));
+    }
+    return text;
 }
 
 std::vector<std::string> Assets::ListFiles(std::string_view folder, std::string_view extension) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int OUTLINE_GRID = 48;
 
-// Documents are small and never change, so they stay for the life of the program and handles never dangle.
+// Artworks stay for the life of the program, so handles never dangle.
 std::map<std::string, Artwork, std::less<>>& Library() {
     static std::map<std::string, Artwork, std::less<>> library;
     return library;
@@ -61,11 +61,16 @@ Sprite Sprite::Find(std::string_view path) {
     if (auto found = Library().find(path); found != Library().end()) return Sprite(&found->second);
     if (path.empty() || path.find("..") != path.npos) return {};
     std::string file = fmt::format("art/{}.svg", path);
-    return Assets::FindFile(file) ? Define(path, Assets::ReadFile(file)) : Sprite();
+    if (!Assets::FindFile(file)) return {};
+    return Sprite(&Library()
+                       .try_emplace(std::string(path), std::string(path), [file] { return Assets::ReadFile(file); })
+                       .first->second);
 }
 
 Sprite Sprite::Define(std::string_view path, std::string_view svg) {
-    return Sprite(&Library().try_emplace(std::string(path), std::string(path), svg).first->second);
+    return Sprite(&Library()
+                       .try_emplace(std::string(path), std::string(path), [text = std::string(svg)] { return text; })
+                       .first->second);
 }
 
 const std::string& Sprite::Path() const {

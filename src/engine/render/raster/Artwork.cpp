@@ -72,31 +72,45 @@ float TurnedStep(float pixels) {
 
 } // namespace
 
-Artwork::Artwork(std::string artworkPath, std::string_view svg) : path(std::move(artworkPath)) {
+Artwork::Parsed Artwork::Parse(std::string_view svg) const {
     pugi::xml_document document;
     if (auto result = document.load_buffer(svg.data(), svg.size()); !result) {
         Fail(path, fmt::format("{} at byte {}", result.description(), result.offset));
     }
     pugi::xml_node root = document.child("svg");
     auto viewBox = ReadNumbers(path, root.attribute("viewBox"), 4);
-    size = {root.attribute("width").as_float(viewBox.empty() ? 0 : viewBox[2]),
-            root.attribute("height").as_float(viewBox.empty() ? 0 : viewBox[3])};
-    if (!(size.x > 0 && size.y > 0)) Fail(path, "the svg element needs a width and a height, or a viewBox");
+    Parsed parsed{.size = {root.attribute("width").as_float(viewBox.empty() ? 0 : viewBox[2]),
+                           root.attribute("height").as_float(viewBox.empty() ? 0 : viewBox[3])}};
+    if (!(parsed.size.x > 0 && parsed.size.y > 0))
+        Fail(path, "the svg element needs a width and a height, or a viewBox");
     if (auto sides = ReadNumbers(path, root.attribute("data-border"), 4); !sides.empty()) {
-        border = {sides[0], sides[1], sides[2], sides[3]};
+        parsed.border = {sides[0], sides[1], sides[2], sides[3]};
     }
-    if (auto point = ReadNumbers(path, root.attribute("data-pivot"), 2); !point.empty()) pivot = {point[0], point[1]};
+    if (auto point = ReadNumbers(path, root.attribute("data-pivot"), 2); !point.empty()) {
+        parsed.pivot = {point[0], point[1]};
+    }
 
-    if (viewBox.empty()) root.append_attribute("viewBox") = fmt::format("0 0 {} {}", size.x, size.y).c_str();
+    if (viewBox.empty()) {
+        root.append_attribute("viewBox") = fmt::format("0 0 {} {}", parsed.size.x, parsed.size.y).c_str();
+    }
     for (const char* name : {"width", "height", "preserveAspectRatio"}) root.remove_attribute(name);
     GradientFractionsToPercentages(root);
     StringWriter writer;
     root.print(writer, "", pugi::format_raw);
-    _body = writer.text.substr(std::string_view("<svg").size());
+    parsed.body = writer.text.substr(std::string_view("<svg").size());
+    return parsed;
+}
+
+Artwork::Artwork(std::string artworkPath, Reader read) : path(std::move(artworkPath)), _read(std::move(read)) {
+    Parsed parsed = Parse(_read());
+    size = parsed.size;
+    border = parsed.border;
+    pivot = parsed.pivot;
 }
 
 Bitmap Artwork::Rasterize(int width, int height, BitmapKind kind) const {
-    std::string svg = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{})", width, height, _body);
+    std::string svg =
+        fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{})", width, height, Parse(_read()).body);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,13 @@
 
 namespace zt {
 
-// The SVG document behind a sprite.
+// The SVG document behind a sprite. It is read again whenever it is rasterised, which is seldom: kept, the documents
+// of all the art took megabytes.
 struct Artwork {
+    using Reader = std::function<std::string()>;
+
     // A document that is not well-formed, or has no size, is a Content error.
-    Artwork(std::string path, std::string_view svg);
+    Artwork(std::string path, Reader read);
 
     Bitmap Rasterize(int width, int height, BitmapKind kind = BitmapKind::Picture) const;
     // A bitmap to draw at that size. While the size is changing, one that is near enough serves unless `exact` is set.
@@ -24,8 +28,17 @@ struct Artwork {
     Vec2 pivot{0.5f, 0.5f};
 
 private:
-    // The document from just after "<svg", with no width or height.
-    std::string _body;
+    struct Parsed {
+        Vec2 size;
+        Edges border;
+        Vec2 pivot{0.5f, 0.5f};
+        // The document from just after "<svg", with no width or height.
+        std::string body;
+    };
+
+    Parsed Parse(std::string_view svg) const;
+
+    Reader _read;
 };
 
 } // namespace zt
