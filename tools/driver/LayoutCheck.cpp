@@ -126,7 +126,7 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
         if (other.isInWorld || isMenuOpen) return false;
         bool isFrame = IsViewFrame(object);
         if (IsOnAButton(label.graphic->GetObject()) && !isFrame) return true;
-        return !isSwept && !IsCard(object) && FastCast<Label>(other.graphic);
+        return !isSwept && !IsCard(object) && FastCast<Label>(label.graphic) && FastCast<Label>(other.graphic);
     }
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
 }
@@ -163,7 +163,7 @@ std::vector<std::string> LayoutCheck::Faults(bool isSwept) {
     bool isMenuOpen = IsMenuOpen();
     for (size_t i = FirstInPlay(drawn); i < drawn.size(); ++i) {
         auto* label = FastCast<Label>(drawn[i].graphic);
-        if (!label && IsWorldButton(drawn[i]) && !drawn[i].shown.IsEmpty()) {
+        if (!label && IsWorldButton(drawn[i]) && !drawn[i].shown.IsEmpty() && !IsHidden(drawn[i], drawn, i)) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
                 faults.push_back("button " + Describe(drawn[i]) + " is covered by " + Describe(drawn[j]));
