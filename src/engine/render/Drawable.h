@@ -32,7 +32,8 @@ public:
     int order = 0;
 };
 
-// Every drawable that is shown, back to front. Hit-testing walks it backwards.
-std::vector<Drawable*> DrawablesInOrder();
+// Every drawable that is shown, back to front. Hit-testing walks it backwards. It stays as it is until the next call
+// after the tree changes.
+const std::vector<Drawable*>& DrawablesInOrder();
 
 } // namespace zt

@@ -47,7 +47,7 @@ void Renderer::SaveScreenshot(const std::string& path) {
 RenderTarget& Renderer::Draw(bool still) {
     RenderTarget& target = _display.BeginFrame();
     Painter painter(target, static_cast<float>(std::fmod(Time::Elapsed(), EFFECT_PERIOD_SECONDS)), still);
-    std::vector<Drawable*> drawables = DrawablesInOrder();
+    const std::vector<Drawable*>& drawables = DrawablesInOrder();
     painter.SetAmbientLight(AmbientLight(drawables));
 
     Camera* camera = Camera::Main();

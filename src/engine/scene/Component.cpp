@@ -9,6 +9,7 @@ namespace zt {
 void Component::SetActive(bool active) { _object->SetActive(active); }
 
 void Component::SetEnabled(bool enabled) {
+    if (_enabled != enabled) GameObject::TreeChanged();
     _enabled = enabled;
     if (_awake) Lifecycle::Get().SyncEnabled(*this);
 }

@@ -34,6 +34,7 @@ std::string GameObject::Path() const { return _parent && _parent->_parent ? _par
 
 void GameObject::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) == active) return;
+    TreeChanged();
     MarkLayoutDirty();
     RefreshActive();
 }
@@ -59,11 +60,13 @@ void GameObject::Destroy() {
 }
 
 void GameObject::MarkDoomed() {
+    TreeChanged();
     _doomed = true;
     for (auto& child : _children) child->MarkDoomed();
 }
 
 GameObject& GameObject::Attach(std::unique_ptr<GameObject> child) {
+    TreeChanged();
     child->_parent = this;
     child->_parentTransform = this;
     child->SetLayoutSlot({});
@@ -74,6 +77,7 @@ GameObject& GameObject::Attach(std::unique_ptr<GameObject> child) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    TreeChanged();
     MarkLayoutDirty();
     auto& siblings = _parent->_children;
     auto place = std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get);
@@ -141,6 +145,7 @@ Ref<GameObject> GameObject::Find(std::string_view path) const {
 
 void GameObject::AddComponent(std::unique_ptr<Component> component) {
     component->_object = this;
+    TreeChanged();
     Component* added = _components.emplace_back(std::move(component)).get();
     MarkLayoutDirty();
     if (_activeInHierarchy) Lifecycle::Get().Sync({added});

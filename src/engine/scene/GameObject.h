@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FastCast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
@@ -61,15 +62,15 @@ public:
     // T is a component type or an interface. The searches include this object.
     template <class T>
     Ref<T> GetComponent() const {
-        return dynamic_cast<T*>(FindComponent(&Is<T>));
+        return FastCast<T>(FindComponent(&Is<T>));
     }
     template <class T>
     Ref<T> GetComponentInParent() const {
-        return dynamic_cast<T*>(FindComponentAbove(&Is<T>));
+        return FastCast<T>(FindComponentAbove(&Is<T>));
     }
     template <class T>
     Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
-        return dynamic_cast<T*>(FindComponentBelow(&Is<T>, search));
+        return FastCast<T>(FindComponentBelow(&Is<T>, search));
     }
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
@@ -90,8 +91,12 @@ public:
     GameObject* RawParent() const { return _parent; }
     // In tree order. This object counts whatever its own flag says.
     std::vector<Component*> ComponentsBelow(Search search) const;
+    // Changes whenever an object is added, moved, switched on or off, doomed or removed, or a component is added or
+    // switched on or off, so that what is found by walking the tree can be kept until then.
+    static uint64_t TreeVersion() { return _treeVersion; }
 
 private:
+    friend class Component;
     friend class Lifecycle;
     friend class ObjectBuilder;
     friend class Scenes;
@@ -99,13 +104,14 @@ private:
 
     explicit GameObject(std::string name) : _name(std::move(name)) {}
 
+    // Components are looked for every frame, and a failed dynamic_cast searches the whole class tree.
     template <class T>
     static bool Is(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        return FastCast<T>(component) != nullptr;
     }
     template <class T>
     static void Collect(Component* component, std::vector<Ref<T>>& found) {
-        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+        if (auto* match = FastCast<T>(component)) found.push_back(match);
     }
     Component* FindComponent(Test test) const;
     Component* FindComponentAbove(Test test) const;
@@ -119,6 +125,9 @@ private:
     void SetActiveFlags(bool parentActive, std::vector<Ref<Component>>& changed);
     void MarkDoomed();
     void InvalidateChildren() override;
+    static void TreeChanged() { ++_treeVersion; }
+
+    inline static uint64_t _treeVersion = 0;
 
     std::string _name;
     std::string _layer = "Default";

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +42,43 @@ TEST_F(RendererTest, SortsByLayerOrderAndTreeWithGroupsAsOneAndOverlaysLast) {
     std::string names;
     for (Drawable* drawable : DrawablesInOrder()) names += drawable->GetObject().Name();
     EXPECT_EQ(names, "abcdefg");
+}
+
+// The order is kept between frames, so each kind of change must be seen at once.
+TEST_F(RendererTest, TheOrderFollowsEveryChangeToTheTree) {
+    Ref<ShapeRenderer> a = Add("a"), b = Add("b"), c = Add("c");
+    Ref<GameObject> holder = GameObject::Create("h");
+    Ref<SortingGroup> group;
+    auto names = [] {
+        std::string shown;
+        for (Drawable* drawable : DrawablesInOrder()) shown += drawable->GetObject().Name();
+        return shown;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"order", [&] { a->order = 5; }, "bca"},
+        {"layer", [&] { c->sortingLayer = SortingLayer::Sky; }, "cba"},
+        {"disabled", [&] { b->SetEnabled(false); }, "ca"},
+        {"enabled", [&] { b->SetEnabled(true); }, "cba"},
+        {"inactive", [&] { c->SetActive(false); }, "ba"},
+        {"moved", [&] { a->GetObject().SetParent(holder.Get()), a->order = 0; }, "ba"},
+        {"holder inactive", [&] { holder->SetActive(false); }, "b"},
+        {"holder active", [&] { holder->SetActive(true); }, "ba"},
+        {"sibling", [&] { holder->SetAsFirstSibling(); }, "ab"},
+        {"component", [&] { holder->AddComponent<ShapeRenderer>(); }, "hab"},
+        {"group", [&] { group = holder->AddComponent<SortingGroup>(); }, "hab"},
+        {"group's order", [&] { group->order = 1; }, "bha"},
+        {"doomed", [&] { b->GetObject().Destroy(); }, "ha"},
+    };
+    EXPECT_EQ(names(), "abc");
+    for (const Case& test : cases) {
+        test.make();
+        EXPECT_EQ(names(), test.expected) << test.change;
+    }
 }
 
 TEST_F(RendererTest, DrawsThroughTheCameraUnderTheSumOfGlobalLights) {

@@ -136,7 +136,7 @@ TEST_F(FactoryTest, ADroppedItemIsDrawnOverTheProductsOfItsSpawn) {
     RunFrames(2);
     floor.Find("Spawn")->GetComponent<Button>()->Click();
     RunFrames(1);
-    std::vector<Drawable*> order = DrawablesInOrder();
+    const std::vector<Drawable*>& order = DrawablesInOrder();
     auto place = [&](const SpriteRenderer& sprite) { return std::ranges::find(order, &sprite) - order.begin(); };
     std::vector<std::ptrdiff_t> items, products;
     for (const auto& child : floor.Find("SpawnPoint")->RawChildren()) {

@@ -126,8 +126,22 @@ void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
 
 void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint) {
     pixel = Scale(Pixels{pixel}, ToFactors(tint))[0];
-    const uint32_t four[] = {pixel, pixel, pixel, pixel};
-    if (pixel) Blend<false>(target, four, 0, count, ToFactors(Color::White));
+    if (!pixel) return;
+    if (pixel >> 24 == 255) return (void)std::fill_n(target, count, pixel);
+    // Over() with the one pixel's share of what lies below worked out once, as a dimmed screen fills whole rows.
+    const Pixels source = Pixels{} + pixel;
+    const uint32_t keep = 256 - (pixel >> 24) - (pixel >> 31);
+    const Lanes both = Lanes(Pixels{} + (keep | keep << 16));
+    auto over = [&](Pixels below) {
+        return Pixels(__builtin_elementwise_add_sat(Bytes(source), Bytes(Scale(below, {both, both}))));
+    };
+    for (; count >= 4; count -= 4, target += 4) {
+        Pixels below;
+        std::memcpy(&below, target, sizeof below);
+        below = over(below);
+        std::memcpy(target, &below, sizeof below);
+    }
+    for (int i = 0; i < count; ++i) target[i] = over(Pixels{target[i]})[0];
 }
 
 void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int count, bool smooth) {
