@@ -152,6 +152,37 @@ TEST_F(PainterTest, WhatALaterOpaquePictureCoversIsHiddenAndItsHolesShowThrough)
     }
 }
 
+// The glow of a turned picture is blended from the samples taken for the picture just before it, and must land as a
+// glow drawn apart does.
+TEST_F(PainterTest, AGlowOverATurnedPictureLandsAsOneDrawnApart) {
+    Material glow = Material::FromText("_Glow=1 _GlowColor=#ffc83d");
+    const Rect rect{-300, -150, 600, 300};
+    const Affine turned = Affine::From({500, 1000}, 30, {1, 1});
+    const Color grey{0.5f, 0.5f, 0.5f};
+    Painter together = Begin();
+    together.DrawShape(Screen::BOUNDS, {}, {.color = {0.2f, 0.3f, 0.4f}});
+    together.DrawSprite(Flag(), rect, turned, {.color = grey, .material = &glow});
+    Bitmap joined = target.RedrawWhole();
+
+    Painter apart = Begin();
+    apart.DrawShape(Screen::BOUNDS, {}, {.color = {0.2f, 0.3f, 0.4f}});
+    apart.DrawSprite(Flag(), rect, turned, {.color = grey});
+    // A dot in the corner, between the two, keeps them from being taken as a pair.
+    apart.DrawShape({0, 0, 4, 4}, {}, {.color = Color::White});
+    apart.DrawSprite(Flag(), rect, turned,
+                     {.color = (grey * Color::FromBytes(255, 200, 61)).WithAlpha(0.55f), .additive = true});
+    Bitmap separate = target.RedrawWhole();
+
+    int differing = 0;
+    for (int y = 0; y < joined.Height() - 1; ++y) {
+        for (int x = 1; x < joined.Width(); ++x)
+            differing += (joined.Row(y)[x] & WHITE) != (separate.Row(y)[x] & WHITE);
+    }
+    EXPECT_EQ(differing, 0);
+    // The red half, at half strength, is brighter for the glow.
+    EXPECT_GT(separate.Row(ToInt((Screen::SIZE.y - 925) / 4))[ToInt(370 / 4.f)] >> 16 & 255, 160u);
+}
+
 TEST_F(PainterTest, WhiteOnWhiteLeavesNoFringe) {
     Painter painter = Begin();
     painter.DrawShape(Screen::BOUNDS, {}, {});

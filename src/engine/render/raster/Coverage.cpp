@@ -33,17 +33,6 @@ void Coverage::Reset(int height) {
     for (Runs& runs : _rows) runs.clear();
 }
 
-Coverage::Runs::const_iterator Coverage::FirstEndingAfter(const Runs& runs, int x) {
-    return std::upper_bound(runs.begin(), runs.end(), x,
-                            [](int at, const OpaqueRuns::Run& run) { return at < run.end; });
-}
-
-int Coverage::FirstUncovered(int y, int x, int count) const {
-    const Runs& runs = _rows[y];
-    auto run = FirstEndingAfter(runs, x);
-    return run != runs.end() && run->start <= x ? std::min(run->end, x + count) : x;
-}
-
 void Coverage::Cover(int y, int x, int count) {
     if (count <= 0) return;
     Runs& runs = _rows[y];

@@ -32,7 +32,11 @@ class Coverage {
 public:
     void Reset(int height);
     // The first pixel from `x` on that nothing covers yet, or `x + count`.
-    int FirstUncovered(int y, int x, int count) const;
+    int FirstUncovered(int y, int x, int count) const {
+        const Runs& runs = _rows[y];
+        auto run = FirstEndingAfter(runs, x);
+        return run != runs.end() && run->start <= x ? std::min(run->end, x + count) : x;
+    }
     // Calls `visible(x, count)` for each run of the row that nothing covers yet.
     template <class F>
     void ForEachUncovered(int y, int x, int count, F visible) const {
@@ -59,7 +63,11 @@ public:
 
 private:
     using Runs = std::vector<OpaqueRuns::Run>;
-    static Runs::const_iterator FirstEndingAfter(const Runs& runs, int x);
+    // Inline, with the calls above, since each row of each patch asks them.
+    static Runs::const_iterator FirstEndingAfter(const Runs& runs, int x) {
+        return std::upper_bound(runs.begin(), runs.end(), x,
+                                [](int at, const OpaqueRuns::Run& run) { return at < run.end; });
+    }
 
     std::vector<Runs> _rows;
 };

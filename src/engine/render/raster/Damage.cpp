@@ -27,24 +27,8 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
             std::max(bottom, other.bottom)};
 }
 
-PixelRect PixelRect::Intersection(const PixelRect& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-}
-
 bool PixelRect::Touches(const PixelRect& other) const {
     return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
-}
-
-PixelRect Damage::Footprint(const Patch& patch) {
-    Vec2 min = patch.clip.Min(), max = patch.clip.Max();
-    Vec2 low = max, high = min;
-    for (Vec2 corner : patch.corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    return {FirstPixel(low.x, min.x, max.x), FirstPixel(low.y, min.y, max.y), FirstPixel(high.x, min.x, max.x),
-            FirstPixel(high.y, min.y, max.y)};
 }
 
 void Damage::Begin(PixelRect screen) {

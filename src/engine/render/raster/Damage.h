@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,11 @@ struct PixelRect {
     bool IsEmpty() const { return left >= right || top >= bottom; }
     int64_t Area() const { return IsEmpty() ? 0 : int64_t{right - left} * (bottom - top); }
     PixelRect Union(const PixelRect& other) const;
-    PixelRect Intersection(const PixelRect& other) const;
+    // Inline, as every patch is cut by every changed rectangle.
+    PixelRect Intersection(const PixelRect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
     bool Touches(const PixelRect& other) const;
     bool operator==(const PixelRect&) const = default;
 };
@@ -28,7 +33,16 @@ struct PixelRect {
 class Damage {
 public:
     // The pixels that any patch of a frame can touch.
-    static PixelRect Footprint(const Patch& patch);
+    static PixelRect Footprint(const Patch& patch) {
+        Vec2 min = patch.clip.Min(), max = patch.clip.Max();
+        Vec2 low = max, high = min;
+        for (Vec2 corner : patch.corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+        }
+        return {FirstPixel(low.x, min.x, max.x), FirstPixel(low.y, min.y, max.y), FirstPixel(high.x, min.x, max.x),
+                FirstPixel(high.y, min.y, max.y)};
+    }
 
     // The next frame changes everything, whatever its patches.
     void Invalidate() { _whole = true; }

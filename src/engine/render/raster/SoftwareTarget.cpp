@@ -177,11 +177,32 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
             });
         }
     }
-    for (const Waiting& waiting : patches) {
+    for (size_t i = 0; i < patches.size(); ++i) {
+        const Waiting& waiting = patches[i];
+        // A picture's glow is the same picture again, just after it: what it samples is sampled once for both.
+        const Waiting* twin = i + 1 < patches.size() && ReadAlike(waiting, patches[i + 1]) ? &patches[++i] : nullptr;
         for (size_t span = waiting.firstSpan; span < waiting.endSpan; ++span) {
-            DrawSpan(pixels.data(), waiting.patch, _spans[span]);
+            DrawSpan(pixels.data(), waiting.patch, _spans[span], false);
+            if (twin) DrawSpan(pixels.data(), twin->patch, _spans[twin->firstSpan + span - waiting.firstSpan], true);
         }
     }
+}
+
+bool SoftwareTarget::ReadAlike(const Waiting& first, const Waiting& second) const {
+    const Patch &a = first.patch, &b = second.patch;
+    if (!a.bitmap || a.bitmap != b.bitmap || a.smooth != b.smooth || a.source != b.source ||
+        a.toSource.a != b.toSource.a || a.toSource.b != b.toSource.b ||
+        first.endSpan - first.firstSpan != second.endSpan - second.firstSpan) {
+        return false;
+    }
+    for (size_t i = 0; i < first.endSpan - first.firstSpan; ++i) {
+        const Span &x = _spans[first.firstSpan + i], &y = _spans[second.firstSpan + i];
+        if (x.y != y.y || x.x != y.x || x.count != y.count || x.kind != y.kind || x.u != y.u || x.v != y.v ||
+            x.pixels != y.pixels) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SoftwareTarget::Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint) {
@@ -219,18 +240,20 @@ void SoftwareTarget::CoverOpaque(const Patch& patch, const std::optional<RowSour
     }
 }
 
-void SoftwareTarget::DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span) {
+void SoftwareTarget::DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span, bool sampled) {
     uint32_t* target = pixels + size_t(span.y) * _width + span.x;
     switch (span.kind) {
     case Kind::Plain: return FillRow(target, 0xffffffff, span.count, span.tint);
     case Kind::Repeated: return FillRow(target, *span.pixels, span.count, span.tint);
     case Kind::Copied: return BlendRow(target, span.pixels, span.count, span.tint);
     case Kind::Sampled: {
-        Walk u(patch.toSource.a, patch.source.x, patch.source.width);
-        Walk v(patch.toSource.b, patch.source.y, patch.source.height);
-        u.at = span.u;
-        v.at = span.v;
-        SampleRow(_samples.data(), *patch.bitmap, u, v, span.count, patch.smooth);
+        if (!sampled) {
+            Walk u(patch.toSource.a, patch.source.x, patch.source.width);
+            Walk v(patch.toSource.b, patch.source.y, patch.source.height);
+            u.at = span.u;
+            v.at = span.v;
+            SampleRow(_samples.data(), *patch.bitmap, u, v, span.count, patch.smooth);
+        }
         return BlendRow(target, _samples.data(), span.count, span.tint);
     }
     }

@@ -57,7 +57,10 @@ private:
     void Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint);
     // Covers what the row hides from `low` to `high`.
     void CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int low, int high);
-    void DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span);
+    // Whether the second patch, drawn just after the first, reads the same pixels of the same bitmap for each span.
+    bool ReadAlike(const Waiting& first, const Waiting& second) const;
+    // `sampled` when the samples of the span are still there from the last call.
+    void DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span, bool sampled);
     void ChangeOnly(const std::vector<PixelRect>& rects);
     Bitmap ViewportOf(const std::vector<uint32_t>& pixels) const;
 
