@@ -40,6 +40,7 @@
 #include "game/hud/ui/PowerMeter.h"
 #include "game/hud/ui/RevenuePerSecondField.h"
 #include "game/hud/ui/ScrollUpDownArrow.h"
+#include "game/hud/ui/ShownWithAny.h"
 #include "game/hud/ui/SideNotification.h"
 #include "game/hud/ui/SoundFXTrigger.h"
 #include "game/hud/ui/SubscriberIndicator.h"
@@ -102,7 +103,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     RegisterAnimation(types);
     RegisterSettings(types);
     types.Add<GameHUDController, PowerMeter, RevenuePerSecondField, LoadField, UIClock, ContextualHUDField,
-              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance>();
+              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance, ShownWithAny>();
     types.Add<ResourceCollectorManager, ZTResourceCollector, DialogueService, CharacterDialogueBox, BarkService>();
     types.Add<ZTTooltip, ZTTooltipTrigger, FieldWithIcon, FieldWithIconAndSlider, FieldWithText, HoldableButton,
               ZTResourceWidget, ZTResourceSpawnRateTracker, SubscriberIndicator>();
