@@ -131,11 +131,18 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
 }
 
-// A button of the world that takes taps, drawn by its own picture.
-bool IsWorldButton(const DrawnGraphic& drawn) {
-    if (!drawn.isInWorld || drawn.alpha < READABLE_ALPHA) return false;
+// A button that takes taps, drawn by its own picture.
+bool IsButton(const DrawnGraphic& drawn) {
+    if (drawn.alpha < READABLE_ALPHA) return false;
     const Control* control = drawn.graphic->GetObject().GetComponent<Control>();
     return control && control->AcceptsInput();
+}
+
+// A button of the world is judged as its text is; one of the interface only the cards may not stand over.
+bool CoversButton(const DrawnGraphic& button, const DrawnGraphic& other, bool isMenuOpen, bool isSwept) {
+    if (button.isInWorld) return Covers(button, other, isMenuOpen, isSwept);
+    return other.alpha >= HIDING_ALPHA && Overlaps(button.shown, other.shown) && IsCard(other.graphic->GetObject()) &&
+           !IsCard(button.graphic->GetObject());
 }
 
 // Cut at an edge that the player can scroll past, a label is only half way into view; one that pokes out of its list's
@@ -163,9 +170,9 @@ std::vector<std::string> LayoutCheck::Faults(bool isSwept) {
     bool isMenuOpen = IsMenuOpen();
     for (size_t i = FirstInPlay(drawn); i < drawn.size(); ++i) {
         auto* label = FastCast<Label>(drawn[i].graphic);
-        if (!label && IsWorldButton(drawn[i]) && !drawn[i].shown.IsEmpty() && !IsHidden(drawn[i], drawn, i)) {
+        if (!label && IsButton(drawn[i]) && !drawn[i].shown.IsEmpty() && !IsHidden(drawn[i], drawn, i)) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
-                if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
+                if (!CoversButton(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
                 faults.push_back("button " + Describe(drawn[i]) + " is covered by " + Describe(drawn[j]));
                 break;
             }

@@ -3,6 +3,7 @@
 #include "game/economy/GameManager.h"
 #include "game/economy/InventionsManager.h"
 #include "game/hud/AudioManager.h"
+#include "game/hud/DialogueService.h"
 #include "game/hud/config/MusicTrackAsset.h"
 #include "game/hud/ui/SideNotification.h"
 #include "play/Command.h"
@@ -53,9 +54,16 @@ void ShowCard(const Line& line) {
     SideNotification::Instance()->Show(&*InventionsManager::Instance()->GetUpgradeByUUID(line.Text(0)));
 }
 
+// A line in the game's own voice, as a failure or a confirmation says it.
+void Say(const Line& line) {
+    line.Game();
+    DialogueService::Instance()->ShowDialogue(0, nullptr, line.Text(0), std::nullopt);
+}
+
 const CommandSet COMMANDS{
     {"unlock FEATURE", UnlockFeature},
     {"show-card UID", ShowCard},
+    {"say \"TEXT\"", Say},
     {"expect-track UID", ExpectTrack},
     {"expect-pitch LOW HIGH", [](const Line& line) { ExpectBetween(line, Audio(line).Pitch(), 0); }},
     {"expect-volume Music|SoundFX LOW HIGH", ExpectVolume},

@@ -27,33 +27,32 @@ Rect BoardOf(const Button& button) {
 
 } // namespace
 
-void BoardClearance::Start() { _home = GetObject().AnchoredPosition(); }
-
-bool BoardClearance::IsOverABoard(const Rect& home) const {
+std::vector<Rect> TurbineBoardsOnScreen() {
+    std::vector<Rect> boards;
     Ref<GameViewManager> views = GameViewManager::Instance();
     Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
-    if (!views || views->CurrentLocalView() != LocalView::Plant || !location || !location->IsBound()) return false;
-    const PowerPlant& plant = *location->PowerPlant;
-    Rect column{home.x - GAP, home.y - GAP, home.width + 2 * GAP, home.height + 2 * GAP};
-    for (const Ref<PowerSourceElement>& turbine : plant.ActiveTurbines) {
-        if (turbine && turbine->GetBuyButton() && Canvas::Shows(turbine->GetBuyButton()->GetObject()) &&
-            Overlaps(column, BoardOf(*turbine->GetBuyButton())))
-            return true;
+    if (!views || views->CurrentLocalView() != LocalView::Plant || !location || !location->IsBound()) return boards;
+    auto add = [&boards](const Ref<Button>& button) {
+        if (button && Canvas::Shows(button->GetObject())) boards.push_back(BoardOf(*button));
+    };
+    for (const Ref<PowerSourceElement>& turbine : location->PowerPlant->ActiveTurbines) {
+        if (turbine) add(turbine->GetBuyButton());
     }
-    for (const Ref<LockedTurbine>& floor : plant.LockedTurbines) {
-        if (floor && floor->BuyButton() && Canvas::Shows(floor->BuyButton()->GetObject()) &&
-            Overlaps(column, BoardOf(*floor->BuyButton())))
-            return true;
+    for (const Ref<LockedTurbine>& floor : location->PowerPlant->LockedTurbines) {
+        if (floor) add(floor->BuyButton());
     }
-    return false;
+    return boards;
 }
+
+void BoardClearance::Start() { _home = GetObject().AnchoredPosition(); }
 
 // Judged from the column's own place, wherever it stands at the moment, so that stepping aside changes nothing.
 void BoardClearance::LateUpdate() {
     Rect shown = ScreenRectOf(GetObject());
     Vec2 away = GetObject().AnchoredPosition() - _home;
     Rect home{shown.x - away.x, shown.y - away.y, shown.width, shown.height};
-    bool aside = IsOverABoard(home);
+    Rect column{home.x - GAP, home.y - GAP, home.width + 2 * GAP, home.height + 2 * GAP};
+    bool aside = AnyOf(TurbineBoardsOnScreen(), [&column](const Rect& board) { return Overlaps(column, board); });
     if (aside != _isAside) StepTo(aside);
 }
 

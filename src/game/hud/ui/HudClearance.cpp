@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIMenu.h"
+#include "game/hud/ui/BoardClearance.h"
 #include "game/hud/ui/GameHUDController.h"
 
 namespace zt {
@@ -99,6 +100,11 @@ float HudClearance::RightClearance(float top, float bottom) {
         auto shown = ShownBounds(*column);
         if (shown && shown->Max().y > bottom && shown->y < top)
             clearance = std::max(clearance, Screen::BOUNDS.Max().x - shown->x + GAP);
+    }
+    // The floors' boards pass at the right as the plant scrolls, with the prices that a player reads before buying.
+    for (const Rect& board : TurbineBoardsOnScreen()) {
+        if (board.Max().y > bottom && board.y < top)
+            clearance = std::max(clearance, Screen::BOUNDS.Max().x - board.x + GAP);
     }
     return clearance;
 }

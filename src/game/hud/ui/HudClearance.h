@@ -18,7 +18,8 @@ public:
     float TopBelow(float top);
     // How far a box must come down to stand over none of the parts: 0 when it stands clear.
     float DropClearOf(Rect box);
-    // How far from the screen's right edge a card between these heights keeps, to stand beside the column.
+    // How far from the screen's right edge a card between these heights keeps, to stand beside the column and the
+    // boards of the plant's floors.
     float RightClearance(float top, float bottom);
 
 private:

@@ -1,5 +1,6 @@
 #include "game/hud/ui/SideNotification.h"
 
+#include "engine/render/Screen.h"
 #include "engine/tween/AnimationSequencer.h"
 #include "game/core/RewardDescriptionSettings.h"
 #include "game/core/ui/UIManager.h"
@@ -55,17 +56,30 @@ std::optional<Card> CardOf(IUpgrade* upgrade) {
 
 void SideNotification::Describe(Fields& fields) {
     FIELDS(_leftSlideInAnimation, _leftSlideOutAnimation, _rightSlideInAnimation, _rightSlideOutAnimation, _headerLabel,
-           _descriptionLabel, _icon, _button, _positionsArray, _rectTransform, _hangBelow, _hangBelowInMenus);
+           _descriptionLabel, _icon, _button, _positionsArray, _rectTransform, _card, _hangBelow, _hangBelowInMenus);
 }
 
 void SideNotification::Start() {
+    _fullWidth = _rectTransform->Size().x;
     _button->Clicked.Subscribe(this, &SideNotification::OnShowMeClicked);
     _leftSlideOutAnimation->Play().Complete();
 }
 
 // The parts of the HUD come and go while the card shows, and it follows them.
 void SideNotification::LateUpdate() {
-    if (_showSequence.IsRunning()) _rectTransform->SetAnchoredPosition(PlaceOf(_lastOpenedPosition));
+    if (!_showSequence.IsRunning()) return;
+    _rectTransform->SetAnchoredPosition(PlaceOf(_lastOpenedPosition));
+    FitBesideBoards();
+}
+
+void SideNotification::FitBesideBoards() {
+    if (!_card || !_clearance) return;
+    Rect card = _card->WorldRect();
+    float clearance = IsOnTheLeft(_lastOpenedPosition) ? _clearance->RightClearance(card.Max().y, card.y) : 0;
+    float width = std::min(_fullWidth, Screen::BOUNDS.Max().x - _rectTransform->WorldRect().x - clearance);
+    if (std::abs(_rectTransform->Size().x - width) < 0.5f) return;
+    _rectTransform->SetSize({width, _rectTransform->Size().y});
+    _card->SetSize({width, _card->Size().y});
 }
 
 bool SideNotification::HasShownThisSession(const IUpgrade* upgrade) const {

@@ -30,6 +30,8 @@ private:
     void OnShowMeClicked();
     // A card at the top comes down below the parts of the HUD that show, rather than stand over them.
     Vec2 PlaceOf(SideNotificationPosition position);
+    // A card at the left narrows to stand beside the boards of the plant's floors, which pass at the right.
+    void FitBesideBoards();
 
     Ref<AnimationSequencer> _leftSlideInAnimation;
     Ref<AnimationSequencer> _leftSlideOutAnimation;
@@ -42,6 +44,9 @@ private:
     // By SideNotificationPosition.
     std::vector<Vec2> _positionsArray;
     Ref<GameObject> _rectTransform;
+    // The card's own box inside the corner, which takes the corner's width.
+    Ref<GameObject> _card;
+    float _fullWidth = 0;
     // Names of parts of the HUD, separated by spaces, that a card at the top hangs below; while a menu dims the game,
     // the second ones.
     std::string _hangBelow;
