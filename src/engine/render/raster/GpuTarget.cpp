@@ -1,5 +1,7 @@
 #include "engine/render/raster/GpuTarget.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 namespace zt {
@@ -33,19 +35,33 @@ std::unique_ptr<RenderTarget> GpuTarget::TryCreate(SDL_Window* window) {
     return target;
 }
 
+std::unique_ptr<GpuTarget> GpuTarget::InMemory(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto target = std::make_unique<GpuTarget>(renderer);
+    target->_surface = surface;
+    return target;
+}
+
 GpuTarget::~GpuTarget() {
     Cache().Clear();
     SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_surface);
 }
 
 void GpuTarget::BeginFrame() {
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     StartFrame({static_cast<float>(width), static_cast<float>(height)});
-    _clip = {};
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    _damage.Begin({0, 0, std::max(width, 1), std::max(height, 1)});
+    _patches.clear();
+    _corners.clear();
+    _firstCorners.clear();
+    _compared = _rendered = false;
 }
 
 SDL_Texture* GpuTarget::TextureOf(const Bitmap& bitmap) {
@@ -62,6 +78,30 @@ SDL_Texture* GpuTarget::TextureOf(const Bitmap& bitmap) {
 }
 
 void GpuTarget::Draw(const Patch& patch) {
+    _damage.Add(patch);
+    _patches.push_back(patch);
+    _firstCorners.push_back(_corners.size());
+    _corners.insert(_corners.end(), patch.corners.begin(), patch.corners.end());
+}
+
+void GpuTarget::Compare() {
+    if (std::exchange(_compared, true)) return;
+    if (!_damage.End().empty()) _stale = true;
+}
+
+void GpuTarget::Render() {
+    if (std::exchange(_rendered, true)) return;
+    _clip = {};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    for (size_t i = 0; i < _patches.size(); ++i) {
+        _patches[i].corners = {_corners.data() + _firstCorners[i], _patches[i].corners.size()};
+        DrawNow(_patches[i]);
+    }
+}
+
+void GpuTarget::DrawNow(const Patch& patch) {
     SDL_Texture* texture = patch.bitmap ? TextureOf(*patch.bitmap) : nullptr;
     if (patch.bitmap && !texture) return;
     if (_clip != patch.clip) {
@@ -91,9 +131,18 @@ void GpuTarget::Draw(const Patch& patch) {
     SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, indices, indexCount);
 }
 
-void GpuTarget::Present() { SDL_RenderPresent(_renderer); }
+void GpuTarget::Present() {
+    Compare();
+    if (!_stale) return;
+    Render();
+    SDL_RenderPresent(_renderer);
+    _stale = false;
+    ++_presented;
+}
 
 Bitmap GpuTarget::ReadPixels() {
+    Compare();
+    Render();
     SDL_Rect area = ToSdl(Viewport());
     Bitmap picture(area.w, area.h);
     SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ARGB8888, picture.Row(0),
