@@ -78,4 +78,13 @@ bool IsRewardUsable(const PurchaseOfferSettings& offer) {
     return GameManager::Instance()->GameFeatures->IsLabUnlocked.Value() || !NeedsTheLab(offer);
 }
 
+bool IsRewardWorthAMinute(const PurchaseOfferSettings& offer, const ProgressionData& minute) {
+    if (!offer.IsZTResource() || !offer.Resource) return true;
+    ZTResourceTypes type = offer.Resource->ResourceType;
+    BigDouble made = type == ZTResourceTypes::Research ? minute.LabProgression.ResearchPointsToCollect
+                                                       : minute.Earnings.GetResourceEarnings(type);
+    // A late town would otherwise be sold, for its price, less than it earns while the shop is open.
+    return !(made >= offer.RewardAmount);
+}
+
 } // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/plant/ProgressionData.h"
 #include "game/shop/RuleContext.h"
 
 namespace zt {
@@ -9,5 +10,8 @@ bool CheckBasicRulesForHardOffers(const PurchaseOfferSettings& offer, const Rule
 
 // Whether the player could pay for and use what an offer grants yet, in any slot.
 bool IsRewardUsable(const PurchaseOfferSettings& offer);
+
+// Whether a resource offer grants more than the location makes of that resource in the projected minute.
+bool IsRewardWorthAMinute(const PurchaseOfferSettings& offer, const ProgressionData& minute);
 
 } // namespace zt

@@ -37,7 +37,8 @@ uint32_t SeedOf(DateTime cycleStart) {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-Offers CandidatesFor(const ShopSlotSettings& slot, const OffersEntry& entry, const RuleContext& context) {
+Offers CandidatesFor(const ShopSlotSettings& slot, const OffersEntry& entry, const RuleContext& context,
+                     const ProgressionData& minute) {
     Offers candidates;
     for (const PurchaseOfferSettings& offer : entry.ScheduledOffers) {
         if (ZTResourcesManager::Instance()->GetZTResourceByType(offer.CostType)->CurrencyType != slot.CurrencyType)
@@ -45,7 +46,7 @@ Offers CandidatesFor(const ShopSlotSettings& slot, const OffersEntry& entry, con
         if (AnyOf(context.AlreadySelectedPurchaseOffers, [&](auto* chosen) { return chosen->UID == offer.UID; }))
             continue;
         if (!slot.HardSetRewardTypes.empty() && !Contains(slot.HardSetRewardTypes, offer.RewardType)) continue;
-        if (!IsRewardUsable(offer)) continue;
+        if (!IsRewardUsable(offer) || !IsRewardWorthAMinute(offer, minute)) continue;
         candidates.push_back(&offer);
     }
     return candidates;
@@ -95,10 +96,8 @@ const PurchaseOfferSettings* BestForHardSlot(const ShopSlotSettings& slot, const
 
 Offers SelectOffers(const OffersSchedule& schedule, const OffersEntry& entry, DateTime cycleStart) {
     RuleContext context(LocationsManager::Instance()->ActiveLocation);
-    EarningsWrapper perMinute =
-        context.Location->PowerPlant
-            ->GetPotentialIdleProgression(TimeSpan::FromMinutes(1), FastForwardType::IdleProgression)
-            .Earnings;
+    ProgressionData minute = context.Location->PowerPlant->GetPotentialIdleProgression(
+        TimeSpan::FromMinutes(1), FastForwardType::IdleProgression);
     InventoryItemsQueryResult inventory = InventoryManager::Instance()->GetAllItems();
     context.SetInventoryItems(std::move(inventory.AvailableItems), std::move(inventory.EquippedItems));
     Random random(SeedOf(cycleStart));
@@ -107,9 +106,9 @@ Offers SelectOffers(const OffersSchedule& schedule, const OffersEntry& entry, Da
     for (size_t index : SlotOrder(schedule.ShopSlotSettings)) {
         if (std::ssize(context.AlreadySelectedPurchaseOffers) >= entry.MaxNumberOfOffersToShow) break;
         const ShopSlotSettings& slot = schedule.ShopSlotSettings[index];
-        Offers candidates = CandidatesFor(slot, entry, context);
+        Offers candidates = CandidatesFor(slot, entry, context, minute);
         bySlot[index] = slot.IsHardOffer() ? BestForHardSlot(slot, candidates, context)
-                                           : BestForSoftSlot(slot, candidates, context, perMinute, random);
+                                           : BestForSoftSlot(slot, candidates, context, minute.Earnings, random);
         if (bySlot[index]) context.AddAlreadySelectedOffer(bySlot[index]);
     }
     std::erase(bySlot, nullptr);

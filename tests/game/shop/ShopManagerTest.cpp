@@ -3,6 +3,9 @@
 #include "game/economy/config/ZTResource.h"
 #include "game/inventory/InventoryManager.h"
 #include "game/inventory/config/InventoryItemPrototype.h"
+#include "game/plant/CrankTurbine.h"
+#include "game/plant/PowerPlant.h"
+#include "game/plant/WorkersManager.h"
 #include "game/progression/config/PrestigeResetSettings.h"
 #include "game/saves/HistoricalStatsSavedProperties.h"
 #include "game/shop/ShopTest.h"
@@ -72,6 +75,24 @@ TEST_F(ShopManagerTest, NothingForTheLaboratoryIsOfferedBeforeItOpens) {
     EXPECT_EQ(Refreshed(), UIDs{"items"});
     GameManager::Instance()->GameFeatures->IsLabUnlocked.Reset(true);
     EXPECT_EQ(Refreshed(), (UIDs{"levels", "near"}));
+}
+
+// What the town makes in a minute anyway is no deal at any price: a rich town would be offered only crumbs.
+TEST_F(ShopManagerTest, NoResourceIsOfferedThatTheTownMakesInAMinute) {
+    GameManager::Instance()->GameFeatures->UnlockCrankMuscle();
+    PowerPlant& plant = *Town().PowerPlant;
+    auto& turbine = *plant.ActiveTurbines[0].As<CrankTurbine>();
+    turbine.SetMuscle(WorkersManager::Instance()->HireWorker(Town().LocationAsset, &turbine));
+    RunSeconds(1);
+    BigDouble minute =
+        plant.GetPotentialIdleProgression(TimeSpan::FromMinutes(1), FastForwardType::IdleProgression).Cash;
+    ASSERT_GT(minute, 0);
+
+    Offer("near").Resource = Assets::Get<ZTResource>("resource-cash");
+    Offer("near").RewardAmount = minute / 2;
+    EXPECT_EQ(Refreshed().back(), "far");
+    Offer("near").RewardAmount = minute * 2;
+    EXPECT_EQ(Refreshed().back(), "near");
 }
 
 TEST_F(ShopManagerTest, AnOfferIsClaimedOncePerCycleAndThenRests) {
