@@ -63,11 +63,16 @@ void UIManager::OnMenuOpened(UIMenu* openedMenu) {
         CloseCurrentlyOpenMenu();
         _currentlyOpenMenus.push_back(openedMenu);
     }
+    _announcedContexts[openedMenu] = openedMenu->ContextType;
     RelatedMenuVisibilityChanged.Raise({openedMenu->ContextType, true});
 }
 
+// A menu may change its context while open, as a research menu does once fortifying costs prestige; the field that its
+// opening showed would otherwise stay.
 void UIManager::OnMenuClosed(UIMenu* closedMenu) {
-    RelatedMenuVisibilityChanged.Raise({closedMenu->ContextType, false});
+    ContextualMenuType context = _announcedContexts.GetOr(closedMenu, closedMenu->ContextType);
+    _announcedContexts.erase(closedMenu);
+    RelatedMenuVisibilityChanged.Raise({context, false});
     RemoveFirst(_currentlyOpenMenus, closedMenu);
 }
 

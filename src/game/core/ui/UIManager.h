@@ -64,6 +64,8 @@ private:
     std::vector<Ref<UIMenu>> _currentlyOpenMenus;
     OrderedMap<MenuType, Ref<UIMenu>> _uiMenusByType;
     OrderedMap<MenuType, Ref<GameObject>> _activeLocationMenus;
+    // What each open menu's opening told the fields, which its closing takes back, whatever its context is by then.
+    OrderedMap<const UIMenu*, ContextualMenuType> _announcedContexts;
 };
 
 } // namespace zt
