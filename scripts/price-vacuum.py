@@ -9,7 +9,7 @@ import json
 import re
 from pathlib import Path
 
-LOAD = 50000
+LOAD = 200000
 LEVELS = 1500
 FIRST_PAYBACK = 30
 PAYBACK_GROWTH = 1.3
@@ -19,7 +19,7 @@ DAY = 86400
 # reset, so it pays back slower; in Crank Town Dovrin Morvik multiplies what appliances draw by about twenty, so its
 # levels cost that much more.
 TOWNS = [('desert-tower', 216, 20, 2 * DAY), ('manhattan', 180, 25, 2 * DAY), ('costa-di-voltaggio', 120, 40, 2 * DAY),
-         ('viradizudado', 216, 20, 3.5 * DAY), ('crank-town', 448 * 20, 10, 2 * DAY)]
+         ('viradizudado', 216, 20, 6 * DAY), ('crank-town', 448 * 20, 10, 4 * DAY)]
 # Prestige points keep the levels up to each of these into the next run, at three times the price of the tier before.
 TIER_LEVELS = [9, 24, 49, 74, 99, 149, 199, 249, 299, 349, 399, 499, 599, 699, 799, 999, 1199, 1499]
 
