@@ -49,10 +49,11 @@ measure() {
     local before
     before=$(ticks $pid)
     sleep "$measured"
-    local share
+    local share peak
     share=$(awk -v used=$(($(ticks $pid) - before)) -v hz="$(getconf CLK_TCK)" -v span="$measured" \
-        'BEGIN {printf "%.0f%%", 100 * used / hz / span}')
-    printf '| %s | %s | %s MiB |\n' "$name" "$share" "$(peak_mib $pid)"
+        'BEGIN {printf "%.0f", 100 * used / hz / span}')
+    peak=$(peak_mib $pid)
+    names+=("$name") shares+=("$share") peaks+=("$peak")
     [[ -z ${SHOTS:-} ]] || { mkdir -p "$SHOTS" && import -window root "$SHOTS/$key.png"; }
     kill $pid
     wait $pid 2>/dev/null || true
@@ -68,8 +69,7 @@ data_folder() {
     echo "$folder"
 }
 
-echo "| What | CPU, share of one core | peak memory |"
-echo "|---|---|---|"
+names=() shares=() peaks=()
 for index in "${!games[@]}"; do
     label=zentara
     ((${#games[@]} == 1)) || label="zentara ${games[index]}"
@@ -83,3 +83,18 @@ mkdir -p "$work/supertux"
 # SDL's software renderer, with the window's framebuffer kept off GL, as the game's own blitter is.
 measure supertux "SuperTux, title screen" env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
     "$supertux" --userdir "$work/supertux" --window --geometry 540x960 --renderer sdl
+
+# The game's figures also as shares of SuperTux's, which the targets are set in.
+echo "| What | CPU, share of one core | peak memory |"
+echo "|---|---|---|"
+last=$((${#names[@]} - 1))
+for index in "${!names[@]}"; do
+    if ((index == last)); then
+        printf '| %s | %s%% | %s MiB |\n' "${names[index]}" "${shares[index]}" "${peaks[index]}"
+    else
+        awk -v name="${names[index]}" -v share="${shares[index]}" -v peak="${peaks[index]}" \
+            -v yardstick="${shares[last]}" -v yardstickPeak="${peaks[last]}" \
+            'BEGIN {printf "| %s | %s%% (%.2f of SuperTux\047s) | %s MiB (%.0f%%) |\n", name, share,
+                    share / yardstick, peak, 100 * peak / yardstickPeak}'
+    fi
+done
