@@ -11,6 +11,7 @@
 #include "engine/ui/UIParticles.h"
 #include "game/core/ui/UIManager.h"
 #include "game/hud/ui/CharacterDialogueBox.h"
+#include "game/hud/ui/GameHUDController.h"
 #include "game/hud/ui/SideNotification.h"
 #include "game/hud/ui/ZTTooltip.h"
 
@@ -67,12 +68,23 @@ bool Overlaps(const Rect& label, const Rect& other) {
     return both.width > TOUCH && both.height > std::max(TOUCH, AIR_SHARE * label.height);
 }
 
-// The dialogue box, the side card and the tooltip stand over nothing that can be read.
-bool IsCard(const GameObject& object) {
+// The dialogue box, the side card and the tooltip stand over nothing that can be read, each other neither: the card
+// that the object belongs to, or none.
+const GameObject* CardOf(const GameObject& object) {
     for (const GameObject* above = &object; above; above = above->RawParent()) {
         if (above->GetComponent<CharacterDialogueBox>() || above->GetComponent<SideNotification>() ||
             above->GetComponent<ZTTooltip>())
-            return true;
+            return above;
+    }
+    return nullptr;
+}
+
+bool IsCard(const GameObject& object) { return CardOf(object) != nullptr; }
+
+// The HUD's own cards and fields, as against the world and the menus.
+bool IsInHud(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->RawParent()) {
+        if (above->GetComponent<GameHUDController>()) return true;
     }
     return false;
 }
@@ -131,6 +143,44 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
 }
 
+// The cards come and go on their own, and one stands over another's line even while it slides, when it is there at all:
+// the line is judged where it stands, also where its lane hides it yet.
+bool Clashes(const DrawnGraphic& label, const DrawnGraphic& other) {
+    const GameObject* card = CardOf(label.graphic->GetObject());
+    const GameObject* otherCard = CardOf(other.graphic->GetObject());
+    return card && otherCard && card != otherCard && other.alpha >= HIDING_ALPHA && Overlaps(label.whole, other.shown);
+}
+
+// Behind a menu's dimmer, a card stands over a piece of the HUD whole or not at all: a field or a task cut through by
+// it shows only in part, as a fault does.
+bool IsCutThrough(const Rect& piece, const Rect& card) {
+    if (!Overlaps(piece, card)) return false;
+    float above = piece.Max().y - card.Max().y;
+    float below = card.y - piece.y;
+    float left = card.x - piece.x;
+    float right = piece.Max().x - card.Max().x;
+    return std::max(above, below) > AIR_SHARE * piece.height || std::max(left, right) > AIR_SHARE * piece.width;
+}
+
+// What shows of each card, whole.
+std::vector<std::pair<const GameObject*, Rect>> CardsShown(const std::vector<DrawnGraphic>& drawn, size_t from) {
+    std::vector<std::pair<const GameObject*, Rect>> cards;
+    for (size_t i = from; i < drawn.size(); ++i) {
+        const GameObject* card = CardOf(drawn[i].graphic->GetObject());
+        if (!card || drawn[i].alpha < HIDING_ALPHA || drawn[i].shown.IsEmpty()) continue;
+        auto known = FindIf(cards, [card](const auto& shown) { return shown.first == card; });
+        if (!known) {
+            cards.emplace_back(card, drawn[i].shown);
+            continue;
+        }
+        Rect& bounds = known->second;
+        bounds = Rect::Between(
+            {std::min(bounds.x, drawn[i].shown.x), std::min(bounds.y, drawn[i].shown.y)},
+            {std::max(bounds.Max().x, drawn[i].shown.Max().x), std::max(bounds.Max().y, drawn[i].shown.Max().y)});
+    }
+    return cards;
+}
+
 // A button that takes taps, drawn by its own picture.
 bool IsButton(const DrawnGraphic& drawn) {
     if (drawn.alpha < READABLE_ALPHA) return false;
@@ -164,32 +214,50 @@ bool IsCut(const DrawnGraphic& label) {
 
 } // namespace
 
-std::vector<std::string> LayoutCheck::Faults(bool isSwept) {
+std::vector<LayoutCheck::Fault> LayoutCheck::Faults(bool isSwept) {
     std::vector<DrawnGraphic> drawn = DrawnGraphics();
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
     bool isMenuOpen = IsMenuOpen();
-    for (size_t i = FirstInPlay(drawn); i < drawn.size(); ++i) {
+    size_t firstInPlay = FirstInPlay(drawn);
+    std::vector<std::pair<const GameObject*, Rect>> cards = CardsShown(drawn, firstInPlay);
+    for (size_t i = 0; i < firstInPlay && !cards.empty(); ++i) {
+        const DrawnGraphic& piece = drawn[i];
+        if (piece.alpha < READABLE_ALPHA || piece.shown.IsEmpty() || piece.isInWorld ||
+            !IsInHud(piece.graphic->GetObject()) || IsHidden(piece, drawn, i))
+            continue;
+        for (const auto& [card, shown] : cards) {
+            if (!IsCutThrough(piece.shown, shown)) continue;
+            faults.push_back({Describe(piece) + " behind the dimmer is cut through by " + PathOf(*card)});
+            break;
+        }
+    }
+    for (size_t i = firstInPlay; i < drawn.size(); ++i) {
         auto* label = FastCast<Label>(drawn[i].graphic);
         if (!label && IsButton(drawn[i]) && !drawn[i].shown.IsEmpty() && !IsHidden(drawn[i], drawn, i)) {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 if (!CoversButton(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
-                faults.push_back("button " + Describe(drawn[i]) + " is covered by " + Describe(drawn[j]));
+                faults.push_back({"button " + Describe(drawn[i]) + " is covered by " + Describe(drawn[j])});
                 break;
             }
         }
         if (!label || drawn[i].alpha < READABLE_ALPHA) continue;
         std::string name = "label " + Describe(drawn[i]);
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!Clashes(drawn[i], drawn[j])) continue;
+            faults.push_back({name + " is met by " + Describe(drawn[j]), true});
+            break;
+        }
         if (drawn[i].shown.IsEmpty()) {
-            if (IsCut(drawn[i])) faults.push_back(name + " lies beyond the end of its list");
+            if (IsCut(drawn[i])) faults.push_back({name + " lies beyond the end of its list"});
             continue;
         }
         if (IsHidden(drawn[i], drawn, i)) continue;
-        if (!drawn[i].isInWorld && label->Typeset().Overflows()) faults.push_back(name + " does not fit its box");
+        if (!drawn[i].isInWorld && label->Typeset().Overflows()) faults.push_back({name + " does not fit its box"});
         if (IsCut(drawn[i]))
-            faults.push_back(name + " is cut by " + (drawn[i].mask ? PathOf(*drawn[i].mask) : "the screen's edge"));
+            faults.push_back({name + " is cut by " + (drawn[i].mask ? PathOf(*drawn[i].mask) : "the screen's edge")});
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
-            faults.push_back(name + " is covered by " + Describe(drawn[j]));
+            faults.push_back({name + " is covered by " + Describe(drawn[j])});
             break;
         }
     }

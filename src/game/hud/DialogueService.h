@@ -20,6 +20,8 @@ public:
     // Closes the box at once if it still shows this line: for a line that is no longer true.
     void HideDialogue(std::string_view text);
     const Character* DefaultCharacter() const { return _defaultCharacter; }
+    // None until the game has booted.
+    const CharacterDialogueBox* Box() const { return _dialogueBox; }
 
 private:
     void Start() override;

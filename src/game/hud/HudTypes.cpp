@@ -33,6 +33,7 @@
 #include "game/hud/ui/FieldWithIconAndSlider.h"
 #include "game/hud/ui/FieldWithText.h"
 #include "game/hud/ui/GameHUDController.h"
+#include "game/hud/ui/GivesWayToCards.h"
 #include "game/hud/ui/HoldableButton.h"
 #include "game/hud/ui/LoadField.h"
 #include "game/hud/ui/MusicPlayerMenu.h"
@@ -103,7 +104,8 @@ void RegisterHudTypes(TypeRegistry& types) {
     RegisterAnimation(types);
     RegisterSettings(types);
     types.Add<GameHUDController, PowerMeter, RevenuePerSecondField, LoadField, UIClock, ContextualHUDField,
-              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance, ShownWithAny>();
+              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance, ShownWithAny,
+              GivesWayToCards>();
     types.Add<ResourceCollectorManager, ZTResourceCollector, DialogueService, CharacterDialogueBox, BarkService>();
     types.Add<ZTTooltip, ZTTooltipTrigger, FieldWithIcon, FieldWithIconAndSlider, FieldWithText, HoldableButton,
               ZTResourceWidget, ZTResourceSpawnRateTracker, SubscriberIndicator>();

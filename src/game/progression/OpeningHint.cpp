@@ -114,14 +114,15 @@ void OpeningHint::Begin(bool speak) {
 }
 
 // A line's timer closes the box even if another line is in it by then, so each waits out the one before. It waits for
-// the card of what was just claimed too, which would push the box down over the world, or stand over it in a menu.
+// the card of what was just claimed to be gone too, which would push the box down over the world, or stand over it in a
+// menu; on its way out it would still stand over the box sliding in.
 Task<> OpeningHint::Speak() {
     double& freeAt = PerRun<LastLine>().endsAt;
     // Lets a message of the start-up go first.
     co_await Seconds(_pause);
     co_await Until([&freeAt] {
         Ref<SideNotification> card = SideNotification::Instance();
-        return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing() && !(card && card->IsShowing());
+        return Time::Elapsed() >= freeAt && !DialogueService::Instance()->IsShowing() && !(card && card->Place());
     });
     if (Flag(_until).Value() || IsAdviceDone()) co_return;
     if (!IsInOpeningsLocation()) {

@@ -31,6 +31,7 @@
 #include "game/progression/ui/TreeNodeConnector.h"
 #include "game/progression/ui/TriviaMenu.h"
 #include "game/progression/ui/TriviaPrize.h"
+#include "game/progression/ui/WaitsBehindTasks.h"
 
 namespace zt {
 
@@ -75,7 +76,7 @@ void RegisterTrivia(TypeRegistry& types) {
 
 void RegisterOpening(TypeRegistry& types) {
     types.Add<Goal, MinigameConfig, MinigameStage, Eras, EraSettings>();
-    types.Add<MissionManager, OpeningHint, GoalTracker, GuideManager>();
+    types.Add<MissionManager, OpeningHint, GoalTracker, WaitsBehindTasks, GuideManager>();
     types.Operation("OnAvatarClick", &GoalTracker::OnAvatarClick);
     types.Operation<OpeningHint>("SayAgain", [](OpeningHint&) { OpeningHint::SayAgain(); });
 }

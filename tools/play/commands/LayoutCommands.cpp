@@ -25,15 +25,28 @@ constexpr std::array PASSED_OVER{MenuType::Undefined, MenuType::NotApplicable, M
 // Where a failed check leaves a picture of the screen, if anywhere.
 std::string failureScreenshot;
 
+std::vector<std::string> TextsOf(const std::vector<LayoutCheck::Fault>& faults, bool atOnce) {
+    std::vector<std::string> texts;
+    for (const LayoutCheck::Fault& fault : faults) {
+        if (fault.isAtOnce == atOnce) texts.push_back(fault.text);
+    }
+    return texts;
+}
+
 void ExpectLayout(GameDriver& game, bool isSwept = false) {
-    std::vector<std::string> faults = LayoutCheck::Faults(isSwept);
+    std::vector<LayoutCheck::Fault> found = LayoutCheck::Faults(isSwept);
+    // The picture of a moment is taken in it.
+    std::vector<std::string> atOnce = TextsOf(found, true);
+    if (!atOnce.empty() && !failureScreenshot.empty()) Renderer::Get().SaveScreenshot(failureScreenshot);
+    std::vector<std::string> faults = TextsOf(found, false);
     for (int step = 0; step < SETTLE_STEPS && !faults.empty(); ++step) {
         game.RunSeconds(SETTLE_STEP_SECONDS);
-        std::vector<std::string> still = LayoutCheck::Faults(isSwept);
+        std::vector<std::string> still = TextsOf(LayoutCheck::Faults(isSwept), false);
         std::erase_if(faults, [&](const std::string& fault) { return !Contains(still, fault); });
     }
-    if (faults.empty()) return;
-    if (!failureScreenshot.empty()) Renderer::Get().SaveScreenshot(failureScreenshot);
+    if (faults.empty() && atOnce.empty()) return;
+    if (atOnce.empty() && !failureScreenshot.empty()) Renderer::Get().SaveScreenshot(failureScreenshot);
+    faults.insert(faults.begin(), atOnce.begin(), atOnce.end());
     throw Error(Join(faults, "\n"));
 }
 

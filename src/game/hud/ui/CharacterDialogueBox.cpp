@@ -47,6 +47,13 @@ void CharacterDialogueBox::PlaceLane() {
     if (std::abs(laneTop - top) > 0.5f) _lane->SetPosition(_lane->Position() + Vec2{0, top - laneTop});
 }
 
+std::optional<Rect> CharacterDialogueBox::Place() const {
+    if (!IsShowing()) return {};
+    Rect box = _clickableBackground->GetObject().WorldRect();
+    box.y -= _boxAnimationTransform->AnchoredPosition().y;
+    return box;
+}
+
 // The parts of the HUD come and go while the box speaks, and it follows them.
 void CharacterDialogueBox::LateUpdate() {
     if (IsShowing() && !_closeSequence.IsPlaying()) PlaceLane();

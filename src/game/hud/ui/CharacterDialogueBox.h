@@ -20,6 +20,8 @@ public:
     void Hide();
     bool IsShowing() const { return _canvas->IsEnabled(); }
     const std::string& Line() const { return _contentLabl->Text(); }
+    // Where the box stands once it has slid in, while it shows.
+    std::optional<Rect> Place() const;
 
 private:
     void Awake() override;

@@ -82,6 +82,13 @@ void SideNotification::FitBesideBoards() {
     _card->SetSize({width, _card->Size().y});
 }
 
+std::optional<Rect> SideNotification::Place() const {
+    if (!_card || !_card->IsActiveInHierarchy()) return {};
+    Rect shown = _card->WorldRect().Intersection(Screen::BOUNDS);
+    if (shown.IsEmpty()) return {};
+    return shown;
+}
+
 bool SideNotification::HasShownThisSession(const IUpgrade* upgrade) const {
     return upgrade && _shownUpgrades.contains(upgrade->UID());
 }

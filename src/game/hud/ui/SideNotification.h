@@ -17,8 +17,8 @@ public:
     // Without a position, at the upgrade's own.
     void Show(IUpgrade* upgrade, std::optional<SideNotificationPosition> position = {});
     bool HasShownThisSession(const IUpgrade* upgrade) const;
-    // From its slide in to the start of its slide out.
-    bool IsShowing() const { return _showSequence.IsRunning(); }
+    // What the card covers of the screen, from its slide in to the end of its slide out.
+    std::optional<Rect> Place() const;
     // Refills the card without sliding it.
     void UpdateText(IUpgrade* upgrade);
 

@@ -15,19 +15,45 @@ void GoalTracker::Describe(Fields& fields) {
 void GoalTracker::SetMinigame(MinigameConfig* minigame) { m_minigame = minigame; }
 
 void GoalTracker::Expand() {
-    _card->SetActive(true);
     m_widgetStatge = TaskWidgetState::Expanded;
+    _isWaiting = IsBehindATask(GetObject());
+    if (!_isWaiting) Open();
+}
+
+void GoalTracker::Open() {
+    _card->SetActive(true);
     m_animator->Play("Base Layer.TaskExpand");
 }
 
+// The tasks stand in the container in the minigames' order.
+bool GoalTracker::IsBehindATask(const GameObject& object) {
+    const GameObject* container = object.RawParent();
+    if (!container) return false;
+    for (const auto& child : container->RawChildren()) {
+        if (child.get() == &object) return false;
+        const GoalTracker* other = child->GetComponent<GoalTracker>();
+        if (other && !child->IsDoomed() && other->_card && other->_card->IsActiveSelf()) return true;
+    }
+    return false;
+}
+
 void GoalTracker::Collapse() {
+    _isWaiting = false;
     m_widgetStatge = TaskWidgetState::Collapsed;
     m_animator->Play("Base Layer.TaskCollapse");
 }
 
-void GoalTracker::FinishTask() { m_animator->Play("Base Layer.TaskCompleted"); }
+// A task done while it waited leaves unseen.
+void GoalTracker::FinishTask() {
+    _isWaiting = false;
+    m_animator->Play("Base Layer.TaskCompleted");
+}
 
 void GoalTracker::Update() {
+    if (_isWaiting && !IsBehindATask(GetObject())) {
+        _isWaiting = false;
+        Open();
+    }
     if (!m_minigame) return;
     Ref<Location> location = LocationsManager::Instance()->ActiveLocation;
     Ref<Goal> goal = MinigameProgress::Of(*m_minigame).GetActiveGoal();
