@@ -128,7 +128,8 @@ bool IsOnAButton(const GameObject& object) {
 // stands in front of itself as it will. The interface stands over the world, which is all behind an open menu, but
 // nothing of the HUD but its frame, and none of the cards, stands over a button of the world or its text: the player
 // reads a price there before tapping it. Text over text reads as neither, wherever it stands, but a sweep through every
-// height brings the scenery's words under the HUD as under its frame. Over the interface, the cards stand over nothing.
+// height brings the scenery's words under the HUD's frame and the cards. Over the interface, the cards stand over
+// nothing.
 bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpen, bool isSwept) {
     if (other.alpha < HIDING_ALPHA || FastCast<UIParticles>(other.graphic)) return false;
     if (&other.graphic->GetObject() == &label.graphic->GetObject()) return false;
@@ -138,7 +139,8 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
         if (other.isInWorld || isMenuOpen) return false;
         bool isFrame = IsViewFrame(object);
         if (IsOnAButton(label.graphic->GetObject()) && !isFrame) return true;
-        return !isSwept && !IsCard(object) && FastCast<Label>(label.graphic) && FastCast<Label>(other.graphic);
+        return (!isSwept || !isFrame) && !IsCard(object) && FastCast<Label>(label.graphic) &&
+               FastCast<Label>(other.graphic);
     }
     return !IsCard(label.graphic->GetObject()) || !IsCard(other.graphic->GetObject());
 }

@@ -27,7 +27,6 @@
 #include "game/hud/settings/SettingsPopup.h"
 #include "game/hud/settings/ZTRatingSlider.h"
 #include "game/hud/ui/AudioVolumeController.h"
-#include "game/hud/ui/BoardClearance.h"
 #include "game/hud/ui/CharacterDialogueBox.h"
 #include "game/hud/ui/ContextualHUDField.h"
 #include "game/hud/ui/FieldWithIconAndSlider.h"
@@ -47,6 +46,7 @@
 #include "game/hud/ui/SubscriberIndicator.h"
 #include "game/hud/ui/UIClock.h"
 #include "game/hud/ui/VisibilityByGameFeature.h"
+#include "game/hud/ui/WorldClearance.h"
 #include "game/hud/ui/ZTResourceCollector.h"
 #include "game/hud/ui/ZTResourceSpawnRateTracker.h"
 #include "game/hud/ui/ZTResourceWidget.h"
@@ -104,7 +104,7 @@ void RegisterHudTypes(TypeRegistry& types) {
     RegisterAnimation(types);
     RegisterSettings(types);
     types.Add<GameHUDController, PowerMeter, RevenuePerSecondField, LoadField, UIClock, ContextualHUDField,
-              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, BoardClearance, ShownWithAny,
+              VisibilityByGameFeature, SideNotification, ScrollUpDownArrow, WorldClearance, ShownWithAny,
               GivesWayToCards>();
     types.Add<ResourceCollectorManager, ZTResourceCollector, DialogueService, CharacterDialogueBox, BarkService>();
     types.Add<ZTTooltip, ZTTooltipTrigger, FieldWithIcon, FieldWithIconAndSlider, FieldWithText, HoldableButton,

@@ -60,6 +60,7 @@ public:
     int GetTierMinimumRank(int tier) const;
     int TierCount() const { return static_cast<int>(m_rankUpgrades.size()); }
     const Ref<Button>& GetBuyButton() const { return BuyButton; }
+    const Ref<Label>& GetPowerLabel() const { return PowerLabel; }
 
     zt::ElementProperties ElementProperties;
     int Index = 0;

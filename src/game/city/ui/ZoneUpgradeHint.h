@@ -10,6 +10,10 @@ class BuildingZone;
 class ZoneUpgradeHint : public Component {
 public:
     void Describe(Fields& fields) override;
+    // The control while it shows, for what must keep clear of it.
+    const GameObject* ShownControl() const {
+        return _control && _control->IsActiveInHierarchy() ? _control.Get() : nullptr;
+    }
 
 private:
     void LateUpdate() override;

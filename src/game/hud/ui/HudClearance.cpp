@@ -5,8 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ui/UIManager.h"
 #include "game/core/ui/UIMenu.h"
-#include "game/hud/ui/BoardClearance.h"
 #include "game/hud/ui/GameHUDController.h"
+#include "game/hud/ui/WorldClearance.h"
 
 namespace zt {
 namespace {
