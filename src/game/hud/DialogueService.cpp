@@ -21,7 +21,7 @@ Task<> DialogueService::CreateBox() {
 bool DialogueService::IsShowing() const { return _dialogueBox && _dialogueBox->IsShowing(); }
 
 void DialogueService::HideDialogue(std::string_view text) {
-    if (IsShowing() && _dialogueBox->Line() == text) _dialogueBox->Hide();
+    if (_dialogueBox) _dialogueBox->Withdraw(text);
 }
 
 void DialogueService::ShowDialogue(int locationID, Character* character, std::string text,

@@ -17,7 +17,8 @@ public:
     // In the default character's voice. It goes ahead whether or not the answer is awaited, and never fails.
     Completion<bool> TryShowBasicMessage(std::string text);
     bool IsShowing() const;
-    // Closes the box at once if it still shows this line: for a line that is no longer true.
+    // Closes the box at once if it still shows this line, or takes it back while it waits: for a line that is no longer
+    // true.
     void HideDialogue(std::string_view text);
     const Character* DefaultCharacter() const { return _defaultCharacter; }
     // None until the game has booted.

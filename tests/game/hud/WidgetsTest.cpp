@@ -67,6 +67,42 @@ TEST_F(HudWidgetsTest, ALineWithoutASpeakerIsTheDefaultCharactersAndLastsByItsCh
     EXPECT_FALSE(dialogue->IsShowing());
 }
 
+TEST_F(HudWidgetsTest, TheBoxNeverSharesTheScreenWithTheSideCard) {
+    for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
+    auto dialogue = DialogueService::Instance();
+    auto cards = SideNotification::Instance();
+    Ref<IUpgrade> bulb = InventionsManager::Instance()->GetUpgradeByUUID("light-bulb");
+    auto opens = [&] { return RunUntil([&] { return dialogue->IsShowing(); }, 6) && !cards->Place(); };
+
+    // A line waits for the card to be gone, also while it slides out, and then has all its time.
+    cards->Show(bulb);
+    dialogue->ShowDialogue(0, nullptr, "Waits for the card", 4);
+    ASSERT_TRUE(opens());
+    RunSeconds(3.5);
+    EXPECT_TRUE(Shows("Waits for the card"));
+    RunSeconds(1);
+    EXPECT_FALSE(dialogue->IsShowing());
+
+    // A line that shows when a card comes leaves at once, and comes back after it for the time it had left.
+    dialogue->ShowDialogue(0, nullptr, "Gives way to the card", 8);
+    RunSeconds(2);
+    cards->Show(bulb);
+    RunFrames(2);
+    EXPECT_FALSE(dialogue->IsShowing());
+    ASSERT_TRUE(opens());
+    RunSeconds(5.5);
+    EXPECT_TRUE(Shows("Gives way to the card"));
+    RunSeconds(1);
+    EXPECT_FALSE(dialogue->IsShowing());
+
+    // A line taken back while it waits never shows.
+    cards->Show(bulb);
+    dialogue->ShowDialogue(0, nullptr, "No longer true", 4);
+    RunFrames(2);
+    dialogue->HideDialogue("No longer true");
+    EXPECT_FALSE(opens());
+}
+
 TEST_F(HudWidgetsTest, TheBoxHangsBelowWhatShowsOfTheHudAndBesideItsButtons) {
     for (const Ref<OpeningHint>& hint : Scenes::FindComponents<OpeningHint>()) hint->GetObject().Destroy();
     auto dialogue = DialogueService::Instance();

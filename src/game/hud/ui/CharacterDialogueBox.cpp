@@ -5,9 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "game/hud/DialogueService.h"
+#include "game/hud/ui/SideNotification.h"
 #include "game/inventory/config/Character.h"
 
 namespace zt {
+
 void CharacterDialogueBox::Describe(Fields& fields) {
     FIELDS(_boxAnimationTransform, _contentLabl, _canvas, _canvasGroup, _startingPosition, _clickableBackground,
            _characterSprite, _hangBelow, _hangBelowInMenus, _keepBeside);
@@ -54,9 +56,36 @@ std::optional<Rect> CharacterDialogueBox::Place() const {
     return box;
 }
 
+namespace {
+
+bool IsSideCardUp() {
+    Ref<SideNotification> card = SideNotification::Instance();
+    return card && card->Place();
+}
+
+} // namespace
+
 // The parts of the HUD come and go while the box speaks, and it follows them.
 void CharacterDialogueBox::LateUpdate() {
+    if (IsSideCardUp()) return GiveWayToCard();
+    if (_waiting && !IsShowing()) {
+        WaitingLine line = *std::exchange(_waiting, std::nullopt);
+        OpenNow(line.speaker, line.text, line.seconds);
+    }
     if (IsShowing() && !_closeSequence.IsPlaying()) PlaceLane();
+}
+
+// At once, as the card slides in over the place where the box stands.
+void CharacterDialogueBox::GiveWayToCard() {
+    if (!IsShowing()) return;
+    if (!_closeSequence.IsPlaying()) {
+        int left = CeilToInt(_closesAt - Time::Elapsed());
+        _waiting = WaitingLine{_speaker, _contentLabl->Text(), std::max(1, left)};
+    }
+    ++_givenWay;
+    _openSequence.Pause();
+    _closeSequence.Restart();
+    _closeSequence.Complete();
 }
 
 void CharacterDialogueBox::Show(int, Character* character, std::string text, std::optional<int> secondsDuration) {
@@ -67,20 +96,39 @@ void CharacterDialogueBox::Show(int, Character* character, std::string text, std
 
 void CharacterDialogueBox::Open(const Character* character, const std::string& text,
                                 std::optional<int> secondsDuration) {
-    _closeSequence.Pause();
-    PlaceLane();
-    _openSequence.Restart();
     // A line with no speaker is the game's own voice.
     if (!character) {
         if (Ref<DialogueService> dialogue = DialogueService::Instance()) character = dialogue->DefaultCharacter();
     }
+    int seconds = secondsDuration.value_or(std::max(1, CharacterCount(text) / 8));
+    if (IsSideCardUp()) {
+        _waiting = WaitingLine{character, text, seconds};
+        return;
+    }
+    OpenNow(character, text, seconds);
+}
+
+void CharacterDialogueBox::OpenNow(const Character* character, const std::string& text, int seconds) {
+    bool wasShowing = IsShowing() && !_closeSequence.IsPlaying();
+    _closeSequence.Pause();
+    PlaceLane();
+    _openSequence.Restart();
+    _speaker = character;
     if (character) {
         _characterSprite->SetSprite(character->DefaultSkin.DialogueSkin);
         _characterSprite->SetNativeSize();
     }
     _contentLabl->SetText(text);
-    int seconds = secondsDuration.value_or(std::max(1, CharacterCount(text) / 8));
-    Tweens::Delay(this, static_cast<float>(seconds), [this] { Hide(); });
+    double closesAt = Time::Elapsed() + seconds;
+    _closesAt = wasShowing ? std::min(_closesAt, closesAt) : closesAt;
+    Tweens::Delay(this, static_cast<float>(seconds), [this, givenWay = _givenWay] {
+        if (givenWay == _givenWay) Hide();
+    });
+}
+
+void CharacterDialogueBox::Withdraw(std::string_view text) {
+    if (_waiting && _waiting->text == text) _waiting.reset();
+    if (IsShowing() && Line() == text) Hide();
 }
 
 void CharacterDialogueBox::Hide() {

@@ -10,7 +10,9 @@ class Character;
 
 // A portrait and a line, which slide in from the edge of the screen for a few seconds. Its lane hangs below the parts
 // of the HUD that show, and stops short of a column of buttons beside it, so that it stands over no HUD field; while a
-// menu is open only the fields lit above the menu's dimmer count.
+// menu is open only the fields lit above the menu's dimmer count. The side card comes down in the same place, so the
+// box never shares the screen with it: a line waits for the card to be gone, and one that shows when a card comes
+// leaves at once and comes back after it for the time it had left.
 class CharacterDialogueBox : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -18,6 +20,8 @@ public:
     // The line appears early in the next frame.
     void Show(int locationId, Character* character, std::string text, std::optional<int> secondsDuration);
     void Hide();
+    // Takes the line back, also while it waits for the side card: for a line that is no longer true.
+    void Withdraw(std::string_view text);
     bool IsShowing() const { return _canvas->IsEnabled(); }
     const std::string& Line() const { return _contentLabl->Text(); }
     // Where the box stands once it has slid in, while it shows.
@@ -27,6 +31,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void Open(const Character* character, const std::string& text, std::optional<int> secondsDuration);
+    void OpenNow(const Character* character, const std::string& text, int seconds);
+    void GiveWayToCard();
     // Moves the lane below what shows of those parts and beside the column.
     void PlaceLane();
 
@@ -47,6 +53,18 @@ private:
     std::optional<HudClearance> _clearance;
     Sequence _openSequence;
     Sequence _closeSequence;
+
+    struct WaitingLine {
+        const Character* speaker;
+        std::string text;
+        int seconds;
+    };
+    std::optional<WaitingLine> _waiting;
+    const Character* _speaker = nullptr;
+    // When the earliest timer of the lines shown closes the box.
+    double _closesAt = 0;
+    // A timer set before the box last gave way closes nothing: its line comes back with a timer of its own.
+    int _givenWay = 0;
 };
 
 } // namespace zt
