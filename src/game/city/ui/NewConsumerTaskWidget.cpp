@@ -7,6 +7,7 @@
 #include "game/city/config/ConsumerPrototype.h"
 #include "game/city/ui/AddConsumerMenu.h"
 #include "game/core/config/UISettings.h"
+#include "game/core/ui/UIManager.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/InventionsManager.h"
 #include "game/economy/Location.h"
@@ -111,7 +112,10 @@ void NewConsumerTaskWidget::OnActiveLocationChanged(Location* location) {
 
 void NewConsumerTaskWidget::OnLastConstructedBuildingVisibilityChanged(bool isVisible) {
     if (!_consumerManager || !_consumerManager->IsDynamicConsumerLayout()) return;
-    if (isVisible && !_menu->IsOpen() && _consumerManager->NextConsumerData) {
+    // Opened by itself over the report of an absence, as on arriving in the tower, the panel would close the report
+    // before the player read it.
+    bool isAnotherOpen = !UIManager::Instance()->CurrentlyOpenMenus().empty();
+    if (isVisible && !_menu->IsOpen() && !isAnotherOpen && _consumerManager->NextConsumerData) {
         OpenForAdding();
     } else if (!isVisible && _widgetMode == WidgetMode::AddConsumer) {
         _menu->CloseMenu();
