@@ -43,6 +43,14 @@ void PrintSecondRun(const Journal& journal) {
                  std::round(prestige->Seconds / second * 100) / 100));
 }
 
+// "Days with nothing new: 2 of 28 (days 16, 27)"
+void PrintQuietDays(const Journal& journal) {
+    std::vector<int> quiet = journal.DaysWithNothingNew();
+    std::string line = Format("Days with nothing new: {0} of {1}", quiet.size(), journal.Day());
+    for (size_t i = 0; i < quiet.size(); ++i) line += (i == 0 ? " (days " : ", ") + std::to_string(quiet[i]);
+    Print(quiet.empty() ? line : line + ")");
+}
+
 void PlayOneSitting(AutoPlayer& player, const Settings& settings) {
     Journal& journal = player.GetJournal();
     int stretch = settings.reportMinutes > 0 ? settings.reportMinutes : settings.minutes;
@@ -79,6 +87,7 @@ void Play(const EngineOptions& options, const Settings& settings) {
     PrintGap("Longest wait for a purchase in the first hour", journal.LongestGap(HOUR));
     PrintGap("Longest wait of all", journal.LongestGap(journal.Now()));
     PrintSecondRun(journal);
+    if (settings.days > 0) PrintQuietDays(journal);
     Print("Best income by week:");
     for (const std::string& line : journal.DescribeBestIncomes()) Print("  " + line);
     Print("The clock stands at " + Time::Now().ToString("yyyy-MM-ddTHH:mm:ss"));

@@ -106,6 +106,7 @@ void AutoPlayer::Shop() {
         wish->Buy();
         _journal.NotePurchase(Format("{0} for {1} {2}", wish->Name, wish->Cost.Amount, wish->Cost.ResourceType));
         if (!wish->IsRoutine) _journal.Reach(wish->Name);
+        if (wish->Level >= 0) _journal.NoteLevel(wish->Raises, wish->Level);
     }
 }
 

@@ -30,7 +30,23 @@ std::string FormatPlayTime(double seconds) {
 }
 
 void Journal::Reach(const std::string& step) {
-    if (!_steps.contains(step)) StepReached.Raise(_steps.Add(step, Step{step, _now, _day, DescribeState()}));
+    if (_steps.contains(step)) return;
+    _daysWithNews.Add(_day);
+    StepReached.Raise(_steps.Add(step, Step{step, _now, _day, DescribeState()}));
+}
+
+void Journal::NoteLevel(const std::string& thing, int level) {
+    if (level <= _bestLevels.GetOr(thing, -1)) return;
+    _bestLevels[thing] = level;
+    _daysWithNews.Add(_day);
+}
+
+std::vector<int> Journal::DaysWithNothingNew() const {
+    std::vector<int> days;
+    for (int day = 1; day <= _day; ++day) {
+        if (!_daysWithNews.contains(day)) days.push_back(day);
+    }
+    return days;
 }
 
 void Journal::NotePurchase(const std::string& what) {

@@ -25,11 +25,14 @@ public:
     void Pass(double seconds) { _now += seconds; }
     void BeginDay(int day) { _day = day; }
     double Now() const { return _now; }
+    int Day() const { return _day; }
 
     // Only the first time counts.
     void Reach(const std::string& step);
     // Something was bought or claimed, other than juice and vials.
     void NotePurchase(const std::string& what);
+    // News only when it is above every level that the thing had before.
+    void NoteLevel(const std::string& thing, int level);
     double SecondsSincePurchase() const { return _now - _lastPurchase; }
     // The active location's income per second now, kept when it is the best of this week there.
     void NoteIncome();
@@ -43,6 +46,8 @@ public:
     std::string DescribeNow() const;
     // "week 2: crank-town $3.2M/s desert-tower $41K/s", a line for each week played, locations in order of arrival.
     std::vector<std::string> DescribeBestIncomes() const;
+    // The days begun on which no step and no new level was reached.
+    std::vector<int> DaysWithNothingNew() const;
 
     Event<Step> StepReached;
     Event<std::string> Purchased;
@@ -54,6 +59,8 @@ private:
     // By week from 0, then by location.
     std::vector<OrderedMap<std::string, BigDouble>> _bestIncomes;
     OrderedSet<std::string> _locationsPlayed;
+    OrderedMap<std::string, int> _bestLevels;
+    OrderedSet<int> _daysWithNews;
     double _now = 0;
     double _lastPurchase = 0;
     int _day = 1;

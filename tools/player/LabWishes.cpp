@@ -50,7 +50,9 @@ void AddScientistWish(Wishes& wishes, Ref<Scientist> scientist) {
     wishes.push_back({.Name = "scientist trained",
                       .Cost = InResource(cost),
                       .Buy = [=] { ScientistManager::Instance()->UpgradeScientist(scientist); },
-                      .Weight = IsLabAtItsLimit() ? 6. : 2.});
+                      .Weight = IsLabAtItsLimit() ? 6. : 2.,
+                      .Raises = "scientist " + prototype.AssetId(),
+                      .Level = scientist->Level() + 1});
 }
 
 bool IsListed(const Invention& invention) {
@@ -86,7 +88,9 @@ void AddInventionWishes(Wishes& wishes, Ref<Invention> invention) {
                           .Cost = cost,
                           .Buy = claim,
                           .Weight = WeightOf(*invention),
-                          .Load = Here().ExtraPowerNeededForInventionUpgrade(invention)});
+                          .Load = Here().ExtraPowerNeededForInventionUpgrade(invention),
+                          .Raises = Local(invention->UID()),
+                          .Level = invention->GetLevel(location) + 1});
     }
     if (Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
         invention->GetInventionType() != InventionType::Factory && invention->IsFortificationPossible(location)) {
@@ -94,7 +98,9 @@ void AddInventionWishes(Wishes& wishes, Ref<Invention> invention) {
         wishes.push_back({.Name = "fortification",
                           .Cost = InResource({next.Cost, next.CostType}),
                           .Buy = [=] { invention->AttemptFortify(location); },
-                          .Weight = 4 * WeightOf(*invention)});
+                          .Weight = 4 * WeightOf(*invention),
+                          .Raises = Local(invention->UID() + " fortified"),
+                          .Level = invention->GetFortifiedTier(location) + 1});
     }
 }
 

@@ -49,7 +49,9 @@ void AddMuscleWish(Wishes& wishes, Ref<CrankTurbine> turbine) {
     wishes.push_back({.Name = "muscle trained",
                       .Cost = InResource(cost),
                       .Buy = [=] { WorkersManager::Instance()->AttemptUpgradeWorker(Here().LocationAsset, muscle); },
-                      .Weight = 1.5 / Clamp(share, 0.1f, 1.f)});
+                      .Weight = 1.5 / Clamp(share, 0.1f, 1.f),
+                      .Raises = Local(Format("muscle {0}", turbine->Index + 1)),
+                      .Level = muscle->Level() + 1});
 }
 
 } // namespace
@@ -64,7 +66,9 @@ void AddPlantWishes(Wishes& wishes) {
                           .Cost = {turbine->BuyCost(), ZTResourceTypes::Cash},
                           .Buy = [=] { turbine->OnBuyClick(); },
                           .Power = WattsOfNextRank(*turbine),
-                          .IsRoutine = true});
+                          .IsRoutine = true,
+                          .Raises = Local(Format("turbine {0}", turbine->Index + 1)),
+                          .Level = turbine->Rank.Value() + 1});
     }
     for (Ref<LockedTurbine> floor : plant.LockedTurbines) {
         int index = floor->GetSavedProperties().Index;

@@ -25,8 +25,12 @@ void AddAbilityWish(Wishes& wishes, Ref<Ability> ability) {
         if (Pay(cost)) registry->ClaimUpgrade(static_cast<TreeClaimeable*>(ability.Get()));
     };
     // Something new is more tempting than more of the same.
-    wishes.push_back(
-        {.Name = "skill " + ability->Name(), .Cost = cost, .Buy = learn, .Weight = ability->IsClaimed() ? 1.5 : 0.7});
+    wishes.push_back({.Name = "skill " + ability->Name(),
+                      .Cost = cost,
+                      .Buy = learn,
+                      .Weight = ability->IsClaimed() ? 1.5 : 0.7,
+                      .Raises = "skill " + ability->Name(),
+                      .Level = ability->Level() + 1});
 }
 
 void AddRewardWish(Wishes& wishes, Ref<TreeMilestone> node) {

@@ -24,6 +24,9 @@ struct Wish {
     BigDouble Load;
     // Too common to be a step.
     bool IsRoutine = false;
+    // What it raises and to which level, where it has levels: a level above all that it had before is news.
+    std::string Raises;
+    int Level = -1;
 
     BigDouble FeltPrice() const { return Cost.Amount * Weight; }
     bool IsAffordable() const;
