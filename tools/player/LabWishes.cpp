@@ -77,20 +77,46 @@ double WeightOf(const Invention& invention) {
     }
 }
 
-void AddInventionWishes(Wishes& wishes, Ref<Invention> invention) {
+bool IsPaidInCash(const Invention& invention, const ResourceCost& cost) {
+    return invention.GetInventionType() == InventionType::Products && cost.ResourceType == ZTResourceTypes::Cash;
+}
+
+// Of the products paid in cash, the largest level that is ready and pays back within a few times the soonest, or else
+// the cheapest to save for: the smaller appliance's levels one by one would take hundreds of taps a visit.
+void AddCashProductWish(Wishes& wishes, const Wishes& products) {
+    constexpr double PAYBACK_SLACK = 3;
+    const BigDouble spare = Here().CurrentPower.Total() - Here().RuntimeLoad().Total();
+    auto isReady = [&](const Wish& wish) { return wish.IsAffordable() && wish.Load <= spare; };
+    auto payback = [](const Wish& wish) { return wish.Cost.Amount / BigDouble::Max(wish.Load, 1); };
+    const Wish* soonest = nullptr;
+    const Wish* cheapest = nullptr;
+    for (const Wish& wish : products) {
+        if (isReady(wish) && (!soonest || payback(wish) < payback(*soonest))) soonest = &wish;
+        if (!cheapest || wish.Cost.Amount < cheapest->Cost.Amount) cheapest = &wish;
+    }
+    const Wish* choice = soonest ? soonest : cheapest;
+    for (const Wish& wish : products) {
+        if (soonest && isReady(wish) && payback(wish) <= payback(*soonest) * PAYBACK_SLACK && wish.Load > choice->Load)
+            choice = &wish;
+    }
+    if (choice) wishes.push_back(*choice);
+}
+
+void AddInventionWishes(Wishes& wishes, Wishes& cashProducts, Ref<Invention> invention) {
     LocationAsset* location = Here().LocationAsset;
     if (!invention->IsMaxLevel(location)) {
         ResourceCost cost = InResource(invention->GetCost(location));
         auto claim = [=] {
             if (Pay(cost)) InventionsManager::Instance()->ClaimUpgrade(invention.Get(), location);
         };
-        wishes.push_back({.Name = Local(invention->UID()),
-                          .Cost = cost,
-                          .Buy = claim,
-                          .Weight = WeightOf(*invention),
-                          .Load = Here().ExtraPowerNeededForInventionUpgrade(invention),
-                          .Raises = Local(invention->UID()),
-                          .Level = invention->GetLevel(location) + 1});
+        (IsPaidInCash(*invention, cost) ? cashProducts : wishes)
+            .push_back({.Name = Local(invention->UID()),
+                        .Cost = cost,
+                        .Buy = claim,
+                        .Weight = WeightOf(*invention),
+                        .Load = Here().ExtraPowerNeededForInventionUpgrade(invention),
+                        .Raises = Local(invention->UID()),
+                        .Level = invention->GetLevel(location) + 1});
     }
     if (Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
         invention->GetInventionType() != InventionType::Factory && invention->IsFortificationPossible(location)) {
@@ -111,10 +137,12 @@ void AddLabWishes(Wishes& wishes) {
     for (const auto& [uid, scientist] : ScientistManager::Instance()->ScientistByUID)
         AddScientistWish(wishes, scientist.get());
     if (!Features().IsLabUpgradesUnlocked.Value()) return;
+    Wishes cashProducts;
     for (const Ref<IUpgrade>& upgrade : InventionsManager::Instance()->Upgrades) {
         Ref<Invention> invention = upgrade.As<Invention>();
-        if (invention && IsListed(*invention)) AddInventionWishes(wishes, invention);
+        if (invention && IsListed(*invention)) AddInventionWishes(wishes, cashProducts, invention);
     }
+    AddCashProductWish(wishes, cashProducts);
 }
 
 } // namespace zt

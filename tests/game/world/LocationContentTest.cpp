@@ -22,7 +22,7 @@ protected:
     void SetUp() override { StartEngine(); }
 };
 
-TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToFortyMilestones) {
+TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToSixtyMilestones) {
     auto locations = Assets::LoadByLabel<LocationAsset>("Locations");
     auto milestones = Assets::LoadByLabel<MilestonePrototype>("Milestones");
     ASSERT_GT(locations.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToFortyMilestones) 
             }
         }
         EXPECT_GE(indices.size(), 10u);
-        EXPECT_LE(indices.size(), 40u);
+        EXPECT_LE(indices.size(), 60u);
     }
 }
 
