@@ -34,17 +34,17 @@ class Product:
         levels_past = level - next((n for n in range(self.levels) if first * GROWTH**n >= town_payback), self.levels)
         return ramp * (1 + self.later_growth * max(0, levels_past))
 
-    def settings(self, households, benefit, town_payback):
+    def settings(self, town, households, benefit, town_payback):
         gain = 0.01 * self.load * benefit / 100 * households  # cash a second that one level adds
         costs = [int(gain * self.payback(level, town_payback)) for level in range(self.levels)]
-        tiers = [{"Level": level, "Cost": cost} for level, cost in self.tiers]
+        tiers = [{"Level": level, "Cost": cost} for level, cost in self.tiers(town)]
         return {"CostCalculationType": "List", "CostType": "Coin", "CostList": costs, "BenefitPerLevel": benefit,
                 "HasMaxLevel": True, "MaxLevel": self.levels - 1, "HasPredefinedFortificationTiers": True,
                 "FortificationTiers": tiers}
 
     def item(self):
         entries = [f'      {{ "LocationAsset": "{town}", "LocationSettingsAsset": '
-                   f'{json.dumps(self.settings(households, benefit, payback), separators=(", ", ": "))} }}'
+                   f'{json.dumps(self.settings(town, households, benefit, payback), separators=(", ", ": "))} }}'
                    for town, households, benefit, payback in TOWNS]
         return (f'  {{ "$id": "{self.uid}", "UID": "{self.uid}", "Index": {self.index}, "Name": "{self.name}", '
                 f'"YearOfInvention": {self.year},\n'
@@ -57,15 +57,23 @@ class Product:
 
 # Prestige points keep the levels up to each tier into the next run, at three times the price of the tier before.
 VACUUM_TIERS = [9, 24, 49, 74, 99, 149, 199, 249, 299, 349, 399, 499, 599, 699, 799, 999, 1199, 1499]
-CAR_TIERS = [4, 9, 19, 29, 49, 74, 99, 149, 199, 299, 399, 499]
+
+
+def car_tiers(town):
+    """The first house of a prestiged town must find power for a car in each household at the kept level, from a plant
+    that keeps only its fortified ranks, or the town can never be built again; Morvik's twentyfold load in Crank Town
+    leaves it the lowest."""
+    levels = [0, 4] if town == 'crank-town' else [0, 4, 9, 19, 29]
+    return [(level, 1000000 * 3**i) for i, level in enumerate(levels)]
+
+
 PRODUCTS = [
     Product('vacuum-cleaner', 10, 'Vacuum Cleaner', 1907,
             'Dust, crumbs and a fair share of the grid. Every home wants a stronger one.', 200000, 1500,
-            lambda town_payback: 30, 0, [(level, 400 * 3**i) for i, level in enumerate(VACUUM_TIERS)]),
+            lambda town_payback: 30, 0, lambda town: [(level, 400 * 3**i) for i, level in enumerate(VACUUM_TIERS)]),
     Product('electric-car', 11, 'Electric Car', 1888,
             'Plugged in every night, and every night it drinks a power station dry.', 200000000, 500,
-            lambda town_payback: town_payback / 8, 1 / 150,
-            [(level, 1000000 * 3**i) for i, level in enumerate(CAR_TIERS)]),
+            lambda town_payback: town_payback / 8, 1 / 150, car_tiers),
 ]
 
 path = Path(__file__).resolve().parent.parent / 'assets/config/economy/products.json'

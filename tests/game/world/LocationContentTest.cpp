@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "game/GameTypes.h"
 #include "game/city/config/ConsumerPrototype.h"
+#include "game/economy/config/InventionPrototype.h"
 #include "game/economy/config/LocationAsset.h"
 #include "game/lab/config/ScientistPrototype.h"
 #include "game/plant/config/MusclePrototype.h"
@@ -44,6 +45,24 @@ TEST_F(LocationContentTest, EveryLocationHasItsOwnPartsAndTenToSixtyMilestones) 
         }
         EXPECT_GE(indices.size(), 10u);
         EXPECT_LE(indices.size(), 60u);
+    }
+}
+
+// A goal beyond the levels or tiers that an invention has in the milestone's place could never be met, and one beyond
+// its tiers fails each time its progress is read.
+TEST_F(LocationContentTest, EveryMilestoneOfAnInventionAsksForALevelOrTierThatItHasThere) {
+    for (const MilestonePrototype* milestone : Assets::LoadByLabel<MilestonePrototype>("Milestones")) {
+        if (!milestone->IsInventionTarget()) continue;
+        SCOPED_TRACE(milestone->UID);
+        ASSERT_TRUE(milestone->InventionPrototype);
+        const InventionSettingsByLocation* entry =
+            milestone->InventionPrototype->GetInventionSettingsByLocation(milestone->LocationAsset.Get());
+        ASSERT_TRUE(entry);
+        const InventionLocationSettingsAsset& settings = *entry->LocationSettingsAsset;
+        if (milestone->GoalType == MilestoneGoalType::InventionFortification &&
+            settings.HasPredefinedFortificationTiers)
+            EXPECT_LT(milestone->IntGoal, std::ssize(settings.FortificationTiers));
+        if (settings.HasMaxLevel) EXPECT_LE(milestone->IntGoal, settings.MaxLevel);
     }
 }
 
