@@ -73,8 +73,8 @@ float HudClearance::TopBelow(float top) {
     return top;
 }
 
-float HudClearance::DropClearOf(Rect box) {
-    std::vector<Rect> shown;
+float HudClearance::DropClearOf(Rect box, const std::vector<Rect>& others) {
+    std::vector<Rect> shown = others;
     for (const Ref<GameObject>& part : Parts(IsGameDimmed() ? _belowWhenDimmed : _below)) {
         if (auto bounds = ShownBounds(*part)) shown.push_back(*bounds);
     }

@@ -17,7 +17,7 @@ public:
     // The highest top, in world coordinates, that is at most `top` and below what shows of the parts.
     float TopBelow(float top);
     // How far a box must come down to stand over none of the parts: 0 when it stands clear.
-    float DropClearOf(Rect box);
+    float DropClearOf(Rect box, const std::vector<Rect>& others = {});
     // How far from the screen's right edge a card between these heights keeps, to stand beside the column and the
     // boards of the plant's floors.
     float RightClearance(float top, float bottom);

@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Raycast.h"
 #include "game/core/TransformExtensions.h"
+#include "game/hud/DialogueService.h"
+#include "game/hud/ui/CharacterDialogueBox.h"
 
 namespace zt {
 
@@ -156,10 +158,14 @@ void ZTTooltip::PlaceAt(const GameObject& target, Vec2 offset) {
     GetObject().SetPosition(position);
 }
 
-// Below the point, rather than over the fields and tasks of the HUD that the player reads beside it.
+// Below the point, rather than over the fields and tasks of the HUD that the player reads beside it, or over the line
+// in the dialogue box.
 void ZTTooltip::StandClearOfTheHud() {
     if (!_clearance) _clearance.emplace(_keepClearOf, _keepClearOfInMenus, "");
-    float drop = _clearance->DropClearOf(ScreenRectOf(*_visualWrapperTransform));
+    std::vector<Rect> box;
+    Ref<DialogueService> dialogue = DialogueService::Instance();
+    if (auto place = dialogue && dialogue->Box() ? dialogue->Box()->Place() : std::nullopt) box.push_back(*place);
+    float drop = _clearance->DropClearOf(ScreenRectOf(*_visualWrapperTransform), box);
     if (drop > 0) GetObject().SetPosition(GetObject().Position() - Vec2{0, drop});
 }
 
