@@ -3,7 +3,11 @@
 #include <array>
 
 #include "base/FastCast.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Animator.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Raycast.h"
@@ -14,6 +18,7 @@
 #include "game/hud/ui/GameHUDController.h"
 #include "game/hud/ui/SideNotification.h"
 #include "game/hud/ui/ZTTooltip.h"
+#include "game/world/Interactable.h"
 
 namespace zt {
 namespace {
@@ -214,6 +219,40 @@ bool IsCut(const DrawnGraphic& label) {
     return cutAlong && (!view->IsVertical() || label.whole.height > window.height);
 }
 
+// What the guide points a finger at in the world, such as the crank, the muscle's seat or the juice machine, tapped
+// through its shape: where it shows on the screen.
+std::vector<std::pair<const GameObject*, Rect>> PointedShapesOnScreen() {
+    std::vector<std::pair<const GameObject*, Rect>> shapes;
+    if (!Camera::Main()) return shapes;
+    for (Collider* collider : Scenes::FindComponents<Collider>()) {
+        const GameObject& object = collider->GetObject();
+        if (!collider->IsEnabled() || !object.IsActiveInHierarchy() || !object.GetComponent<Interactable>()) continue;
+        Ref<Animator> animator = object.GetComponentInParent<Animator>();
+        if (!animator || !animator->GetBool("GuideActive")) continue;
+        Rect bounds = collider->Bounds();
+        Vec2 low = Camera::Main()->WorldToScreenPoint(bounds.Min());
+        Vec2 high = Camera::Main()->WorldToScreenPoint(bounds.Max());
+        Rect shape = Rect::Between({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                   {std::max(low.x, high.x), std::max(low.y, high.y)});
+        if (!shape.Intersection(Screen::BOUNDS).IsEmpty()) shapes.emplace_back(&object, shape);
+    }
+    return shapes;
+}
+
+// A piece of the interface stands over a shape of the world where it takes the shape's middle, or a good share of it,
+// out of the finger's reach. The HUD's frame stands over the world as the screen's edge does.
+bool CoversShape(const Rect& shape, const DrawnGraphic& other) {
+    if (other.isInWorld || other.alpha < HIDING_ALPHA || other.shown.IsEmpty() || FastCast<UIParticles>(other.graphic))
+        return false;
+    if (IsViewFrame(other.graphic->GetObject())) return false;
+    Rect both = shape.Intersection(other.shown);
+    if (both.IsEmpty()) return false;
+    Vec2 middle = shape.Center();
+    bool takesMiddle = middle.x > other.shown.x && middle.x < other.shown.Max().x && middle.y > other.shown.y &&
+                       middle.y < other.shown.Max().y;
+    return takesMiddle || Area(both) > AIR_SHARE * Area(shape);
+}
+
 } // namespace
 
 std::vector<LayoutCheck::Fault> LayoutCheck::Faults(bool isSwept) {
@@ -260,6 +299,15 @@ std::vector<LayoutCheck::Fault> LayoutCheck::Faults(bool isSwept) {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
             faults.push_back({name + " is covered by " + Describe(drawn[j])});
+            break;
+        }
+    }
+    // Where the camera rests, what the guide points at stays in reach; a sweep passes the floors under the HUD.
+    if (isSwept || isMenuOpen) return faults;
+    for (const auto& [object, shape] : PointedShapesOnScreen()) {
+        for (size_t j = firstInPlay; j < drawn.size(); ++j) {
+            if (!CoversShape(shape, drawn[j])) continue;
+            faults.push_back({"shape of " + PathOf(*object) + " is covered by " + Describe(drawn[j])});
             break;
         }
     }
