@@ -101,6 +101,13 @@ TEST_F(HudWidgetsTest, TheBoxNeverSharesTheScreenWithTheSideCard) {
     RunFrames(2);
     dialogue->HideDialogue("No longer true");
     EXPECT_FALSE(opens());
+
+    // A card at the bottom of the screen leaves the box its place.
+    cards->Show(bulb, SideNotificationPosition::BottomLeft);
+    dialogue->ShowDialogue(0, nullptr, "Beside a card below", 4);
+    RunFrames(2);
+    EXPECT_TRUE(dialogue->IsShowing());
+    EXPECT_TRUE(cards->Place());
 }
 
 TEST_F(HudWidgetsTest, TheBoxHangsBelowWhatShowsOfTheHudAndBesideItsButtons) {

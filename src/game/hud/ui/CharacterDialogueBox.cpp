@@ -58,9 +58,10 @@ std::optional<Rect> CharacterDialogueBox::Place() const {
 
 namespace {
 
+// A card at the bottom of the screen leaves the box its place.
 bool IsSideCardUp() {
     Ref<SideNotification> card = SideNotification::Instance();
-    return card && card->Place();
+    return card && card->IsAtTheTop() && card->Place();
 }
 
 } // namespace

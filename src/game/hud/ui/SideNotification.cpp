@@ -118,11 +118,14 @@ void SideNotification::Show(IUpgrade* upgrade, std::optional<SideNotificationPos
     _showSequence = StartRoutine(ShowSequence(place));
 }
 
+bool SideNotification::IsAtTheTop(SideNotificationPosition position) {
+    return position == SideNotificationPosition::TopLeft || position == SideNotificationPosition::TopRight;
+}
+
 Vec2 SideNotification::PlaceOf(SideNotificationPosition position) {
     Vec2 place = At(_positionsArray, static_cast<int>(position));
-    bool isAtTheTop = position == SideNotificationPosition::TopLeft || position == SideNotificationPosition::TopRight;
     GameObject* parent = _rectTransform->Parent();
-    if (!isAtTheTop || !parent) return place;
+    if (!IsAtTheTop(position) || !parent) return place;
     if (!_clearance) _clearance.emplace(_hangBelow, _hangBelowInMenus, "");
     // Over a menu the card keeps above its title, right below the currencies lit beside it.
     float top = parent->WorldRect().Max().y;

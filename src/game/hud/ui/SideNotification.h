@@ -19,6 +19,8 @@ public:
     bool HasShownThisSession(const IUpgrade* upgrade) const;
     // What the card covers of the screen, from its slide in to the end of its slide out.
     std::optional<Rect> Place() const;
+    // The card shown last comes down from the top of the screen, where the dialogue box speaks.
+    bool IsAtTheTop() const { return IsAtTheTop(_lastOpenedPosition); }
     // Refills the card without sliding it.
     void UpdateText(IUpgrade* upgrade);
 
@@ -32,6 +34,7 @@ private:
     Vec2 PlaceOf(SideNotificationPosition position);
     // A card at the left narrows to stand beside the boards of the plant's floors, which pass at the right.
     void FitBesideBoards();
+    static bool IsAtTheTop(SideNotificationPosition position);
 
     Ref<AnimationSequencer> _leftSlideInAnimation;
     Ref<AnimationSequencer> _leftSlideOutAnimation;
