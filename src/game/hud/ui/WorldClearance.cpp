@@ -112,7 +112,7 @@ std::vector<Rect> WorldClearance::Avoided() {
 
 // Judged from the piece's own place, wherever it stands at the moment, so that stepping aside changes nothing.
 void WorldClearance::LateUpdate() {
-    std::optional<Rect> shown = DrawnBounds(GetObject());
+    std::optional<Rect> shown = _judgesItsPlace ? ScreenRectOf(GetObject()) : DrawnBounds(GetObject());
     bool aside = false;
     if (shown) {
         Vec2 away = GetObject().AnchoredPosition() - _home;

@@ -19,7 +19,7 @@ std::vector<Rect> WorldButtonsOnScreen();
 // as it stands open.
 class WorldClearance : public Component {
 public:
-    void Describe(Fields& fields) override { FIELDS(_offset, _clearOf); }
+    void Describe(Fields& fields) override { FIELDS(_offset, _clearOf, _judgesItsPlace); }
 
 private:
     void Start() override;
@@ -32,6 +32,7 @@ private:
     Vec2 _offset{200, 0};
     // Names of the plant's other parts on a canvas that the player reads, such as its sign, separated by spaces.
     std::string _clearOf;
+    bool _judgesItsPlace = false;
     Ref<PowerPlant> _plantOf;
     std::vector<Ref<GameObject>> _parts;
     Vec2 _home;
