@@ -2,10 +2,11 @@
 
 #include "base/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/DisplayGrid.h"
 
 namespace zt {
 
-// Keeps a piece of scenery gently moving around the place where it was put.
+// Keeps a piece of scenery gently moving around the place where it was put, in whole pixels of the display.
 class IdleMotion : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -27,10 +28,15 @@ public:
 private:
     void Start() override;
     void Update() override;
+    // Swings to that point of the swing, and travels so many seconds on.
+    void Apply(float swing, float travel);
 
     // A share of the period. Below 0, one is derived from the place, so that neighbours are out of step.
     float _phase = -1;
     float _swing = 0;
+    // What the object shows: a point of the swing, and the seconds of drift and spin not yet applied.
+    float _shownSwing = 0;
+    float _travel = 0;
 };
 
 } // namespace zt

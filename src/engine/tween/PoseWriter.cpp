@@ -5,10 +5,42 @@
 #include "base/Event.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/DisplayGrid.h"
 
 namespace zt {
 
 using Kind = AnimatedProperty::Kind;
+
+namespace {
+
+// The value on the display's grid (see OnPixelGrid) of a clip's value for the property, which for positions, turns and
+// scales is what it adds to or multiplies the resting value by. Sizes, fills, materials, pictures and switches stay
+// as they are.
+TweenValue OnDisplayGrid(const GameObject& object, Kind kind, const TweenValue& value) {
+    auto grid = [&](const PoseChange& unit) {
+        float pixels = PixelsMoved(object, unit);
+        return [pixels](float at) { return OnPixelGrid(at, pixels); };
+    };
+    switch (kind) {
+    case Kind::Position: {
+        auto step = grid({.move = {1, 0}});
+        return Vec2{step(value.AsVec2().x), step(value.AsVec2().y)};
+    }
+    case Kind::X:
+    case Kind::Y: return grid({.move = {1, 0}})(value.AsFloat());
+    case Kind::Rotation: return grid({.degrees = 1})(value.AsFloat());
+    case Kind::Scale:
+        return Vec2{1 + grid({.growth = {2, 1}})(value.AsVec2().x - 1),
+                    1 + grid({.growth = {1, 2}})(value.AsVec2().y - 1)};
+    case Kind::ScaleX: return 1 + grid({.growth = {2, 1}})(value.AsFloat() - 1);
+    case Kind::ScaleY: return 1 + grid({.growth = {1, 2}})(value.AsFloat() - 1);
+    case Kind::Alpha: return OnColourGrid(Color::White.WithAlpha(value.AsFloat())).a;
+    case Kind::Color: return OnColourGrid(value.AsColor());
+    default: return value;
+    }
+}
+
+} // namespace
 
 PoseWriter::Binding PoseWriter::Bind(GameObject& root, const AnimationClip& clip) {
     Binding binding;
@@ -30,7 +62,7 @@ PoseWriter::Binding PoseWriter::Bind(GameObject& root, const AnimationClip& clip
             channel.restingSprite = SpriteOf(*object);
         } else {
             channel.access = track.property.Bind(*object);
-            channel.rest = channel.written = channel.access.get();
+            channel.rest = channel.written = channel.aimed = channel.access.get();
             channel.shown = channel.held = track.property.Neutral(channel.rest);
         }
         _channels.push_back(std::move(channel));
@@ -47,7 +79,7 @@ void PoseWriter::Write(const AnimationClip& clip, const Binding& binding, float 
         const AnimationTrack& track = clip.tracks[i];
         TweenValue value = track.Sample(time);
         if (track.property.kind != Kind::Sprite) {
-            Set(binding[i], value, weight);
+            Set(binding[i], value, weight, clip.loop && weight == 1);
         } else if (GameObject* object = _channels[binding[i]].object) {
             SetSpriteOf(*object, track.sprites[ToInt(value.AsFloat())]);
         }
@@ -66,7 +98,7 @@ void PoseWriter::Relax(const Binding& binding, const Binding& kept, float weight
     }
 }
 
-void PoseWriter::Set(int index, const TweenValue& value, float weight) {
+void PoseWriter::Set(int index, const TweenValue& value, float weight, bool onDisplayGrid) {
     Channel& channel = _channels[index];
     TweenValue current = channel.access.get();
     // Code or a layout has put the object elsewhere since the last write: that is where it rests now.
@@ -74,6 +106,11 @@ void PoseWriter::Set(int index, const TweenValue& value, float weight) {
 
     channel.shown = channel.held.Towards(value, channel.property.IsStepped() ? 1 : weight);
     TweenValue target = channel.property.OnTopOf(channel.rest, channel.shown);
+    bool moving = target != std::exchange(channel.aimed, target);
+    if (onDisplayGrid && moving && channel.object) {
+        target = channel.property.OnTopOf(channel.rest,
+                                          OnDisplayGrid(*channel.object, channel.property.kind, channel.shown));
+    }
     if (target != current) channel.access.set(target);
     _channels[index].written = _channels[index].access.get();
 }

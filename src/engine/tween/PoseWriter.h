@@ -17,6 +17,8 @@ public:
     Binding Bind(GameObject& root, const AnimationClip& clip);
     // Begins a blend: the current values of these channels are what a weight of 0 shows.
     void Hold(const Binding& binding);
+    // While a looping clip at full weight keeps moving, its values go on the display's grid (see OnPixelGrid); where it
+    // holds still, the object rests exactly as the clip says.
     void Write(const AnimationClip& clip, const Binding& binding, float time, float weight = 1);
     // Returns the channels that are not also in `kept` to their resting values.
     void Relax(const Binding& binding, const Binding& kept, float weight = 1);
@@ -28,9 +30,11 @@ private:
         PropertyAccess access;
         Sprite restingSprite;
         TweenValue rest, held, shown, written;
+        // What the last write aimed at, before the display's grid.
+        TweenValue aimed;
     };
 
-    void Set(int index, const TweenValue& value, float weight);
+    void Set(int index, const TweenValue& value, float weight, bool onDisplayGrid = false);
 
     std::vector<Channel> _channels;
 };
