@@ -103,7 +103,7 @@ Task<> LocationsManager::StartFreshLocationCoroutine(Ref<LocationAsset> location
     Ref<Location> location = CreateLocation(locationAsset, nullptr);
     location->SetBehaviours(plant);
     plant->Initialize(location);
-    plant->CreateTurbines({});
+    plant->CreateFreshTurbines();
     if (locationAsset->StartingFuel > 0) plant->FuelManager->SetStartingFuel(locationAsset->StartingFuel);
     plant->ConsumerManager->SetMayorOrFirstHouse();
     SetLocationServices(location);

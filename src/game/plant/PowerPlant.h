@@ -34,6 +34,8 @@ public:
     // Both replace every slot. Without records there is one fresh turbine.
     void CreateTurbines(const TurbineRecords& loadedTurbinesProperties = {});
     void ResetAndCreateTurbinesByAmount(int amount);
+    // A fresh start: one turbine, and the floors that a Crank Tech still claimed here has dug out.
+    void CreateFreshTurbines();
 
     // In watts, with what the city makes itself.
     float TotalPower() const { return _totalPower; }

@@ -1,4 +1,5 @@
 #include "game/economy/IUpgrade.h"
+#include "game/economy/InventionsManager.h"
 #include "game/economy/Location.h"
 #include "game/economy/config/LocationAsset.h"
 #include "game/plant/IFuelManager.h"
@@ -118,6 +119,16 @@ void PowerPlant::CreateLockedTurbine(int index) {
     CreateFloor(LockedPowerSourceElementPrefab, index)
         ->GetComponentInChildren<LockedTurbine>()
         ->Initialize(_location, this, _location->LocationAsset->PowerSourcePrototype, index);
+}
+
+// An event's next play starts fresh with the Crank Tech that was fortified in the last; without its floors the plant
+// kept one turbine and read that all were claimed.
+void PowerPlant::CreateFreshTurbines() {
+    CreateTurbines();
+    for (const Ref<ILocalUpgrade>& upgrade :
+         InventionsManager::Instance()->GetClaimedInventions(_location->LocationAsset)) {
+        if (upgrade->PlantUpgradeType() == PlantUpgrades::CrankFloorExtension) OnFloorExtensionClaimed(upgrade.Get());
+    }
 }
 
 void PowerPlant::CreateLockedTurbines(int count) {
