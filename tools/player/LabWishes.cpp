@@ -102,6 +102,44 @@ void AddCashProductWish(Wishes& wishes, const Wishes& products) {
     if (choice) wishes.push_back(*choice);
 }
 
+bool CanFortify(const Invention& invention) {
+    const LocationAsset* location = Here().LocationAsset;
+    return Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
+           invention.GetInventionType() != InventionType::Factory;
+}
+
+void AddFortificationWish(Wishes& wishes, Ref<Invention> invention, double weight) {
+    LocationAsset* location = Here().LocationAsset;
+    FortificationCostItem next = invention->GetFortificationCost(location);
+    wishes.push_back({.Name = "fortification",
+                      .Cost = InResource({next.Cost, next.CostType}),
+                      .Buy = [=] { invention->AttemptFortify(location); },
+                      .Weight = weight,
+                      .Raises = Local(invention->UID() + " fortified"),
+                      .Level = invention->GetFortifiedTier(location) + 1});
+}
+
+// The load of a product at a level, nothing below its first.
+double LoadAt(const Invention& product, int level) {
+    return level < 0 ? 0
+                     : product.GetApplianceBaseLoad() * product.GetApplianceDistribution(Here().LocationAsset, level);
+}
+
+// An event's end takes back every level that is not fortified. So there a player saves up for a product's next tier as
+// soon as its level is reached, and feels its price for each level of the largest product that it keeps, rather than
+// buying the cheapest tiers of the smallest toys first.
+void AddEventProductFortifications(Wishes& wishes, const std::vector<Ref<Invention>>& products) {
+    const LocationAsset* location = Here().LocationAsset;
+    double largestLevel = 0;
+    for (const Ref<Invention>& product : products) largestLevel = std::max(largestLevel, LoadAt(*product, 0));
+    for (const Ref<Invention>& product : products) {
+        FortificationCostItem next = product->GetFortificationCost(location);
+        if (!CanFortify(*product) || next.Level < 0 || product->GetLevel(location) < next.Level) continue;
+        double kept = LoadAt(*product, next.Level) - LoadAt(*product, product->GetFortifiedLevel(location));
+        if (kept > 0) AddFortificationWish(wishes, product, largestLevel / kept);
+    }
+}
+
 void AddInventionWishes(Wishes& wishes, Wishes& cashProducts, Ref<Invention> invention) {
     LocationAsset* location = Here().LocationAsset;
     if (!invention->IsMaxLevel(location)) {
@@ -118,16 +156,9 @@ void AddInventionWishes(Wishes& wishes, Wishes& cashProducts, Ref<Invention> inv
                         .Raises = Local(invention->UID()),
                         .Level = invention->GetLevel(location) + 1});
     }
-    if (Has(PlantUpgrades::FortifyResearchUpgrades) && !location->Excludes(PlantUpgrades::FortifyResearchUpgrades) &&
-        invention->GetInventionType() != InventionType::Factory && invention->IsFortificationPossible(location)) {
-        FortificationCostItem next = invention->GetFortificationCost(location);
-        wishes.push_back({.Name = "fortification",
-                          .Cost = InResource({next.Cost, next.CostType}),
-                          .Buy = [=] { invention->AttemptFortify(location); },
-                          .Weight = 4 * WeightOf(*invention),
-                          .Raises = Local(invention->UID() + " fortified"),
-                          .Level = invention->GetFortifiedTier(location) + 1});
-    }
+    bool isEventProduct = location->IsEvent && invention->GetInventionType() == InventionType::Products;
+    if (!isEventProduct && CanFortify(*invention) && invention->IsFortificationPossible(location))
+        AddFortificationWish(wishes, invention, 4 * WeightOf(*invention));
 }
 
 } // namespace
@@ -138,11 +169,15 @@ void AddLabWishes(Wishes& wishes) {
         AddScientistWish(wishes, scientist.get());
     if (!Features().IsLabUpgradesUnlocked.Value()) return;
     Wishes cashProducts;
+    std::vector<Ref<Invention>> products;
     for (const Ref<IUpgrade>& upgrade : InventionsManager::Instance()->Upgrades) {
         Ref<Invention> invention = upgrade.As<Invention>();
-        if (invention && IsListed(*invention)) AddInventionWishes(wishes, cashProducts, invention);
+        if (!invention || !IsListed(*invention)) continue;
+        AddInventionWishes(wishes, cashProducts, invention);
+        if (invention->GetInventionType() == InventionType::Products) products.push_back(invention);
     }
     AddCashProductWish(wishes, cashProducts);
+    if (Here().LocationAsset->IsEvent) AddEventProductFortifications(wishes, products);
 }
 
 } // namespace zt
