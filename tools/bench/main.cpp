@@ -55,13 +55,29 @@ void LogicInLocation(benchmark::State& state) {
     }
 }
 
-// A whole frame, logic included.
-void RunDrawnFrames(benchmark::State& state, LateGame& game) {
+// A whole frame, logic included. Not inlined, so that a profile can tell the timed frames apart.
+[[gnu::noinline]] void RunDrawnFrames(benchmark::State& state, LateGame& game) {
     Settle(game);
     for (auto _ : state) {
         game.RunFrames();
         Renderer::Get().DrawFrame();
     }
+}
+
+// What the window measurement rests on: the launch months after the save, under the report of the absence and the
+// end of the event, with nothing tapped.
+void FrameAtRestAsLaunched(benchmark::State& state) {
+    constexpr double MONTHS_AWAY_DAYS = 280;
+    constexpr double SETTLING_SECONDS = 20;
+    LateGame game(30);
+    game.Options().startTime = game.Options().startTime->AddDays(MONTHS_AWAY_DAYS);
+    game.Boot();
+    // Drawn, as in the window, so that the pictures of passing sizes are made before the frames are timed.
+    for (int frame = 0; frame < SETTLING_SECONDS * 30; ++frame) {
+        game.RunFrames();
+        Renderer::Get().DrawFrame();
+    }
+    RunDrawnFrames(state, game);
 }
 
 void FrameInLocation(benchmark::State& state) {
@@ -166,6 +182,7 @@ void RegisterBenchmarks() {
     };
     add("Launch", 5, Launch);
     add("LogicInLocation", 60, LogicInLocation)->DenseRange(0, LOCATIONS - 1);
+    add("FrameAtRestAsLaunched", 120, FrameAtRestAsLaunched);
     add("FrameInLocation", 120, FrameInLocation)->DenseRange(0, LOCATIONS - 1);
     for (MenuType type :
          {JuiceManagementMenu, LabStaffMenu, LabUpgradesMenu, LabProductsMenu, TreeMenu, MusicPlayerMenu, TriviaMenu,
