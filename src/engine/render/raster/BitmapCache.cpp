@@ -18,10 +18,24 @@ size_t BitmapCache::Hash::operator()(const BitmapKey& key) const {
 }
 
 const Bitmap* BitmapCache::Find(const BitmapKey& key) {
+    size_t slot = RecentSlot(Hash{}(key));
+    for (size_t way : {slot, slot + 1}) {
+        if (_recent[way] && _recent[way]->first == key) return &Use(_recent[way]->second);
+    }
     auto found = _entries.find(key);
     if (found == _entries.end()) return nullptr;
-    if (std::exchange(found->second.lastUsed, _frame) != _frame) _shownBytes += found->second.bitmap.Bytes();
-    return &found->second.bitmap;
+    Remember(slot, *found);
+    return &Use(found->second);
+}
+
+void BitmapCache::Remember(size_t slot, Map::value_type& entry) {
+    _recent[slot + 1] = _recent[slot];
+    _recent[slot] = &entry;
+}
+
+const Bitmap& BitmapCache::Use(Entry& entry) {
+    if (std::exchange(entry.lastUsed, _frame) != _frame) _shownBytes += entry.bitmap.Bytes();
+    return entry.bitmap;
 }
 
 const Bitmap* BitmapCache::FindLatest(BitmapKind kind, const void* source) {
@@ -39,7 +53,9 @@ const Bitmap& BitmapCache::Add(const BitmapKey& key, Bitmap bitmap) {
     _bytes += bitmap.Bytes() + ENTRY_OVERHEAD;
     _shownBytes += bitmap.Bytes();
     _latest[{key.kind, key.source}] = key;
-    return _entries.emplace(key, Entry{std::move(bitmap), _frame}).first->second.bitmap;
+    Map::value_type& entry = *_entries.emplace(key, Entry{std::move(bitmap), _frame}).first;
+    Remember(RecentSlot(Hash{}(key)), entry);
+    return entry.second.bitmap;
 }
 
 void BitmapCache::BeginFrame(size_t budgetBytes, size_t spareBytes) {
@@ -57,6 +73,7 @@ void BitmapCache::BeginFrame(size_t budgetBytes, size_t spareBytes) {
             _bytes -= entry->second.bitmap.Bytes() + ENTRY_OVERHEAD;
             _entries.erase(entry);
         }
+        std::fill(_recent.begin(), _recent.end(), nullptr);
     }
     ++_frame;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/raster/Bitmap.h"
 
@@ -50,9 +51,19 @@ private:
         int64_t last;
     };
 
-    const Bitmap& Add(const BitmapKey& key, Bitmap bitmap);
+    using Map = std::unordered_map<BitmapKey, Entry, Hash>;
+    // The entries last found, two for each slot of hashes, since a frame mostly asks for what the last one did and
+    // the map's own lookups took more of a frame at rest than drawing the small pictures they found.
+    static constexpr int RECENT_BITS = 12;
 
-    std::unordered_map<BitmapKey, Entry, Hash> _entries;
+    const Bitmap& Add(const BitmapKey& key, Bitmap bitmap);
+    const Bitmap& Use(Entry& entry);
+    static size_t RecentSlot(size_t hash) { return (hash * 0x9e3779b97f4a7c15) >> (64 - RECENT_BITS) & ~size_t{1}; }
+    void Remember(size_t slot, Map::value_type& entry);
+
+    Map _entries;
+    // Emptied whenever an entry goes.
+    std::vector<Map::value_type*> _recent = std::vector<Map::value_type*>(size_t{1} << RECENT_BITS);
     std::unordered_map<BitmapKey, BitmapKey, Hash> _latest;
     std::unordered_map<BitmapKey, Wish, Hash> _wishes;
     size_t _bytes = 0;
