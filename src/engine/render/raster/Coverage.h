@@ -1,10 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/render/raster/Bitmap.h"
+#include "engine/render/raster/Damage.h"
 
 namespace zt {
 
@@ -25,51 +28,60 @@ private:
     std::vector<size_t> _rowStarts;
 };
 
-// Covered runs of pixels: those that opaque patches drawn later will cover, for going over a frame's patches from the
-// front, or those that a frame changes. Each row keeps its covered runs in order, apart and merged, so that asking
-// costs little however wide the rows are.
+// Covered pixels: those that opaque patches drawn later will cover, for going over a frame's patches from the front.
+// A bit for each pixel, so that asking and covering cost a few words of a row whatever lies there already.
 class Coverage {
 public:
-    void Reset(int height);
-    // The first pixel from `x` on that nothing covers yet, or `x + count`.
-    int FirstUncovered(int y, int x, int count) const {
-        const Runs& runs = _rows[y];
-        auto run = FirstEndingAfter(runs, x);
-        return run != runs.end() && run->start <= x ? std::min(run->end, x + count) : x;
-    }
+    void Reset(int width, int height);
     // Calls `visible(x, count)` for each run of the row that nothing covers yet.
     template <class F>
     void ForEachUncovered(int y, int x, int count, F visible) const {
-        const std::vector<OpaqueRuns::Run>& runs = _rows[y];
+        const uint64_t* row = _bits.data() + size_t(y) * _words;
         int end = x + count;
-        for (auto run = FirstEndingAfter(runs, x); x < end; ++run) {
-            int stop = run == runs.end() ? end : std::min(run->start, end);
-            if (stop > x) visible(x, stop - x);
-            if (run == runs.end()) return;
-            x = std::max(x, run->end);
-        }
-    }
-    // Calls `covered(x, count)` for each covered run of the row, cut to the part from `x` on.
-    template <class F>
-    void ForEachCovered(int y, int x, int count, F covered) const {
-        const std::vector<OpaqueRuns::Run>& runs = _rows[y];
-        int end = x + count;
-        for (auto run = FirstEndingAfter(runs, x); run != runs.end() && run->start < end; ++run) {
-            int from = std::max(x, run->start), to = std::min(end, run->end);
-            if (from < to) covered(from, to - from);
+        while (x < end) {
+            int from = Next(row, x, end, ~uint64_t{0});
+            if (from == end) return;
+            x = Next(row, from, end, 0);
+            visible(from, x - from);
         }
     }
     void Cover(int y, int x, int count);
 
 private:
-    using Runs = std::vector<OpaqueRuns::Run>;
-    // Inline, with the calls above, since each row of each patch asks them.
-    static Runs::const_iterator FirstEndingAfter(const Runs& runs, int x) {
-        return std::upper_bound(runs.begin(), runs.end(), x,
-                                [](int at, const OpaqueRuns::Run& run) { return at < run.end; });
+    // The first pixel from `x` on, before `end`, whose bit differs from `flip`'s.
+    static int Next(const uint64_t* row, int x, int end, uint64_t flip) {
+        int word = x >> 6;
+        uint64_t bits = (row[word] ^ flip) & (~uint64_t{0} << (x & 63));
+        while (!bits) {
+            if (++word << 6 >= end) return end;
+            bits = row[word] ^ flip;
+        }
+        return std::min(end, (word << 6) + std::countr_zero(bits));
     }
 
-    std::vector<Runs> _rows;
+    int _words = 0;
+    std::vector<uint64_t> _bits;
+};
+
+// The pixels of a few rectangles, as bands of rows that are alike, each with its runs in order and apart. Asking a row
+// costs no search, as a band's rows come one after another.
+class Bands {
+public:
+    struct Band {
+        int top, bottom;
+        uint32_t firstRun, endRun;
+    };
+
+    void Assign(std::span<const PixelRect> rects);
+    const std::vector<Band>& All() const { return _bands; }
+    std::span<const OpaqueRuns::Run> Runs(const Band& band) const {
+        return {_runs.data() + band.firstRun, _runs.data() + band.endRun};
+    }
+
+private:
+    std::vector<Band> _bands;
+    std::vector<OpaqueRuns::Run> _runs;
+    std::vector<int> _edges;
 };
 
 } // namespace zt

@@ -9,6 +9,9 @@ namespace {
 
 // More rectangles cost more to test every patch against than they save.
 constexpr size_t MAX_RECTS = 32;
+// What a patch's print holds at most: a count, the corners, and the rest.
+constexpr size_t MAX_CORNERS = 16;
+constexpr size_t MAX_PRINT_WORDS = 1 + 2 * MAX_CORNERS + 4 + 8 + 2 + 1 + 2 + 4 + 6;
 // Two rectangles become one where that adds little that did not change.
 constexpr int64_t MERGE_GROWTH_PERCENT = 25;
 
@@ -37,29 +40,33 @@ void Damage::Begin(PixelRect screen) {
     _frame.Clear();
 }
 
-void Damage::Add(const Patch& patch) {
-    std::vector<uint32_t>& words = _frame.words;
-    size_t first = words.size();
-    auto add = [&](float value) { words.push_back(std::bit_cast<uint32_t>(value)); };
+PixelRect Damage::Add(const Patch& patch) {
+    // Written in place and then appended at once, as a frame adds a few thousand.
+    uint32_t print[MAX_PRINT_WORDS];
+    uint32_t* word = print;
+    auto add = [&](float value) { *word++ = std::bit_cast<uint32_t>(value); };
     auto addColor = [&](Color color) { add(color.r), add(color.g), add(color.b), add(color.a); };
-    words.push_back(static_cast<uint32_t>(patch.corners.size()));
-    for (Vec2 corner : patch.corners) add(corner.x), add(corner.y);
+    *word++ = static_cast<uint32_t>(patch.corners.size());
+    for (Vec2 corner : patch.corners.first(std::min(patch.corners.size(), MAX_CORNERS))) add(corner.x), add(corner.y);
     for (float value : {patch.clip.x, patch.clip.y, patch.clip.width, patch.clip.height}) add(value);
     addColor(patch.paint.top);
     addColor(patch.paint.bottom);
     add(patch.paint.topY), add(patch.paint.bottomY);
-    words.push_back(patch.paint.additive | patch.smooth << 1);
+    *word++ = patch.paint.additive | patch.smooth << 1;
     if (patch.bitmap) {
         // Bitmaps are never changed once made, but a new one may take the place of one that was dropped.
-        words.push_back(static_cast<uint32_t>(patch.bitmap->Serial()));
-        words.push_back(static_cast<uint32_t>(patch.bitmap->Serial() >> 32));
+        *word++ = static_cast<uint32_t>(patch.bitmap->Serial());
+        *word++ = static_cast<uint32_t>(patch.bitmap->Serial() >> 32);
         for (float value : {patch.source.x, patch.source.y, patch.source.width, patch.source.height}) add(value);
         const Affine& map = patch.toSource;
         for (float value : {map.a, map.b, map.c, map.d, map.offset.x, map.offset.y}) add(value);
     }
-    auto count = static_cast<uint32_t>(words.size() - first);
-    _frame.prints.push_back(
-        {HashWords(words.data() + first, count), static_cast<uint32_t>(first), count, Footprint(patch)});
+    auto count = static_cast<uint32_t>(word - print);
+    auto first = static_cast<uint32_t>(_frame.words.size());
+    _frame.words.insert(_frame.words.end(), print, word);
+    PixelRect footprint = Footprint(patch);
+    _frame.prints.push_back({HashWords(print, count), first, count, footprint});
+    return footprint;
 }
 
 bool Damage::Frame::Same(const Print& print, const Frame& other, const Print& otherPrint) const {

@@ -46,9 +46,10 @@ public:
 
     // The next frame changes everything, whatever its patches.
     void Invalidate() { _whole = true; }
-    // Collects a frame's patches, back to front. `Add` needs the corners only while it runs.
+    // Collects a frame's patches, back to front. `Add` needs the corners only while it runs, and returns the patch's
+    // footprint.
     void Begin(PixelRect screen);
-    void Add(const Patch& patch);
+    PixelRect Add(const Patch& patch);
     // Compares the frame with the last one, which it then replaces, and returns what changed, as a few rectangles.
     const std::vector<PixelRect>& End();
 

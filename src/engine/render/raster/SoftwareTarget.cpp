@@ -85,7 +85,7 @@ void SoftwareTarget::Flush() {
     if (std::exchange(_flushed, true)) return;
     for (Waiting& waiting : _waiting) {
         waiting.patch.corners = {_corners.data() + waiting.firstCorner, waiting.patch.corners.size()};
-        _damage.Add(waiting.patch);
+        waiting.footprint = _damage.Add(waiting.patch);
     }
     ChangeOnly(_damage.End());
     Rasterize(_waiting, _corners, _pixels);
@@ -101,30 +101,23 @@ void SoftwareTarget::Flush() {
 
 void SoftwareTarget::ChangeOnly(const std::vector<PixelRect>& rects) {
     _changedRects = rects;
-    _changed.Reset(_height);
-    for (const PixelRect& rect : rects) {
-        for (int y = rect.top; y < rect.bottom; ++y) _changed.Cover(y, rect.left, rect.right - rect.left);
-    }
+    _changed.Assign(_changedRects);
 }
 
 void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners,
                                std::vector<uint32_t>& pixels) {
     // From the front, each patch keeps what nothing in front of it covers, then covers what it hides itself.
-    _coverage.Reset(_height);
+    _coverage.Reset(_width, _height);
     _spans.clear();
+    const std::vector<Bands::Band>& bands = _changed.All();
     for (auto waiting = patches.rbegin(); waiting != patches.rend(); ++waiting) {
         Patch& patch = waiting->patch;
         patch.corners = {corners.data() + waiting->firstCorner, patch.corners.size()};
         waiting->firstSpan = waiting->endSpan = _spans.size();
-        // Only the rows of changed rectangles that the patch reaches, in order and apart.
-        PixelRect footprint = Damage::Footprint(patch);
-        _rowRuns.clear();
-        for (const PixelRect& rect : _changedRects) {
-            PixelRect common = rect.Intersection(footprint);
-            if (!common.IsEmpty()) _rowRuns.push_back({common.top, common.bottom});
-        }
-        if (_rowRuns.empty()) continue;
-        std::sort(_rowRuns.begin(), _rowRuns.end(), [](auto a, auto b) { return a.start < b.start; });
+        const PixelRect& footprint = waiting->footprint;
+        auto band = std::upper_bound(bands.begin(), bands.end(), footprint.top,
+                                     [](int y, const Bands::Band& band) { return y < band.bottom; });
+        if (band == bands.end() || band->top >= footprint.bottom) continue;
 
         std::optional<RowSource> source;
         // Rows of an upright patch start at the same place across the bitmap.
@@ -147,34 +140,43 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
                            : source->u.step == Walk::ONE && Walk::IsWhole(source->u.at) ? Kind::Copied
                                                                                         : Kind::Sampled;
         };
+        std::span<const OpaqueRuns::Run> changed;
         auto row = [&](int y, int first, int count, Color tint) {
             bool shows = false;
             int low = first + count, high = first;
-            _changed.ForEachCovered(y, first, count, [&](int x, int changed) {
+            for (OpaqueRuns::Run run : changed) {
+                if (run.end <= first) continue;
+                if (run.start >= first + count) break;
+                int x = std::max(first, run.start), end = std::min(first + count, run.end);
                 // A part that is wholly covered already neither shows nor hides anything more.
-                int shown = _coverage.FirstUncovered(y, x, changed);
-                if (shown == x + changed) return;
-                if (!std::exchange(shows, true)) findSource(y, first);
-                Split(source, y, first, shown, x + changed - shown, tint);
-                low = std::min(low, x);
-                high = x + changed;
-            });
+                _coverage.ForEachUncovered(y, x, end - x, [&](int from, int shown) {
+                    if (!std::exchange(shows, true)) findSource(y, first);
+                    AddSpan(source, y, first, from, shown, tint);
+                    low = std::min(low, x);
+                    high = end;
+                });
+            }
             // Only what is drawn again needs covering.
             if (shows && KeepsOpaque(tint)) CoverOpaque(patch, source, y, first, low, high);
         };
-        for (int run = 0, done = 0; run < std::ssize(_rowRuns); ++run) {
-            int from = std::max(_rowRuns[run].start, done);
-            done = std::max(done, _rowRuns[run].end);
-            if (from < done) ForEachRow(patch, from, done, row);
+        for (; band != bands.end() && band->top < footprint.bottom; ++band) {
+            changed = _changed.Runs(*band);
+            bool reached = std::any_of(changed.begin(), changed.end(), [&](OpaqueRuns::Run run) {
+                return run.start < footprint.right && footprint.left < run.end;
+            });
+            if (reached)
+                ForEachRow(patch, std::max(band->top, footprint.top), std::min(band->bottom, footprint.bottom), row);
         }
         waiting->endSpan = _spans.size();
     }
     // What no opaque patch hides starts black; what one hides is replaced whatever was there.
-    for (const PixelRect& rect : _changedRects) {
-        for (int y = rect.top; y < rect.bottom; ++y) {
-            _coverage.ForEachUncovered(y, rect.left, rect.right - rect.left, [&](int x, int count) {
-                std::fill_n(pixels.data() + size_t(y) * _width + x, count, BLACK);
-            });
+    for (const Bands::Band& band : bands) {
+        for (int y = band.top; y < band.bottom; ++y) {
+            for (OpaqueRuns::Run run : _changed.Runs(band)) {
+                _coverage.ForEachUncovered(y, run.start, run.end - run.start, [&](int x, int count) {
+                    std::fill_n(pixels.data() + size_t(y) * _width + x, count, BLACK);
+                });
+            }
         }
     }
     for (size_t i = 0; i < patches.size(); ++i) {
@@ -205,22 +207,20 @@ bool SoftwareTarget::ReadAlike(const Waiting& first, const Waiting& second) cons
     return true;
 }
 
-void SoftwareTarget::Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint) {
-    _coverage.ForEachUncovered(y, from, count, [&](int x, int shown) {
-        if (!source) return _spans.push_back({y, x, shown, Kind::Plain, tint, 0, 0, nullptr});
-        // A part of the row reads just what the whole row would there.
-        int64_t u = source->u.at + source->u.step * (x - first), v = source->v.at + source->v.step * (x - first);
-        Kind kind = source->kind;
-        const uint32_t* pixels = source->row + (source->u.Clamped() >> 16);
-        if (kind == Kind::Copied) {
-            if (u >= source->u.min && u + int64_t{shown - 1} * Walk::ONE <= source->u.max) {
-                pixels = source->row + (u >> 16);
-            } else {
-                kind = Kind::Sampled;
-            }
+void SoftwareTarget::AddSpan(const std::optional<RowSource>& source, int y, int first, int x, int shown, Color tint) {
+    if (!source) return _spans.push_back({y, x, shown, Kind::Plain, tint, 0, 0, nullptr});
+    // A part of the row reads just what the whole row would there.
+    int64_t u = source->u.at + source->u.step * (x - first), v = source->v.at + source->v.step * (x - first);
+    Kind kind = source->kind;
+    const uint32_t* pixels = source->row + (source->u.Clamped() >> 16);
+    if (kind == Kind::Copied) {
+        if (u >= source->u.min && u + int64_t{shown - 1} * Walk::ONE <= source->u.max) {
+            pixels = source->row + (u >> 16);
+        } else {
+            kind = Kind::Sampled;
         }
-        _spans.push_back({y, x, shown, kind, tint, u, v, pixels});
-    });
+    }
+    _spans.push_back({y, x, shown, kind, tint, u, v, pixels});
 }
 
 void SoftwareTarget::CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int low,

@@ -41,6 +41,7 @@ private:
     struct Waiting {
         Patch patch;
         size_t firstCorner;
+        PixelRect footprint;
         size_t firstSpan = 0, endSpan = 0;
     };
     // Where one row of a patch reads its bitmap.
@@ -53,8 +54,8 @@ private:
     void Flush();
     // Draws the patches on the pixels that `_changed` holds, over black.
     void Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, std::vector<uint32_t>& pixels);
-    // Keeps the parts from `from` on that nothing covers.
-    void Split(const std::optional<RowSource>& source, int y, int first, int from, int count, Color tint);
+    // A part of a row, from `x`, that nothing covers.
+    void AddSpan(const std::optional<RowSource>& source, int y, int first, int x, int count, Color tint);
     // Covers what the row hides from `low` to `high`.
     void CoverOpaque(const Patch& patch, const std::optional<RowSource>& source, int y, int first, int low, int high);
     // Whether the second patch, drawn just after the first, reads the same pixels of the same bitmap for each span.
@@ -76,10 +77,9 @@ private:
     std::vector<Span> _spans;
     Coverage _coverage;
     Damage _damage;
-    // The pixels to draw: the same rectangles, as runs of each row.
+    // The pixels to draw: the same rectangles, as bands of rows.
     std::vector<PixelRect> _changedRects;
-    Coverage _changed;
-    std::vector<OpaqueRuns::Run> _rowRuns;
+    Bands _changed;
     // What the window has yet to be shown.
     std::vector<PixelRect> _unshown;
     bool _repaint = true;
