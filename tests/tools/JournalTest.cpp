@@ -27,6 +27,7 @@ TEST(JournalTest, CountsADayQuietUnlessItReachesAStepOrALevelNeverHeldBefore) {
     journal.NoteLevel("a product", 4);
     journal.BeginDay(7);
     EXPECT_EQ(journal.DaysWithNothingNew(), (std::vector<int>{3, 4, 7}));
+    EXPECT_EQ(journal.DaysWithoutAStep(), (std::vector<int>{2, 3, 4, 5, 6, 7}));
 }
 
 } // namespace

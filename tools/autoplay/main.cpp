@@ -44,11 +44,10 @@ void PrintSecondRun(const Journal& journal) {
 }
 
 // "Days with nothing new: 2 of 28 (days 16, 27)"
-void PrintQuietDays(const Journal& journal) {
-    std::vector<int> quiet = journal.DaysWithNothingNew();
-    std::string line = Format("Days with nothing new: {0} of {1}", quiet.size(), journal.Day());
-    for (size_t i = 0; i < quiet.size(); ++i) line += (i == 0 ? " (days " : ", ") + std::to_string(quiet[i]);
-    Print(quiet.empty() ? line : line + ")");
+void PrintDays(const std::string& title, const std::vector<int>& days, int of) {
+    std::string line = Format("{0}: {1} of {2}", title, days.size(), of);
+    for (size_t i = 0; i < days.size(); ++i) line += (i == 0 ? " (days " : ", ") + std::to_string(days[i]);
+    Print(days.empty() ? line : line + ")");
 }
 
 void PlayOneSitting(AutoPlayer& player, const Settings& settings) {
@@ -87,7 +86,11 @@ void Play(const EngineOptions& options, const Settings& settings) {
     PrintGap("Longest wait for a purchase in the first hour", journal.LongestGap(HOUR));
     PrintGap("Longest wait of all", journal.LongestGap(journal.Now()));
     PrintSecondRun(journal);
-    if (settings.days > 0) PrintQuietDays(journal);
+    if (settings.days > 0) {
+        PrintDays("Days with nothing new", journal.DaysWithNothingNew(), journal.Day());
+        PrintDays("Days with no first purchase, milestone, reward, prestige or place", journal.DaysWithoutAStep(),
+                  journal.Day());
+    }
     Print("Best income by week:");
     for (const std::string& line : journal.DescribeBestIncomes()) Print("  " + line);
     Print("The clock stands at " + Time::Now().ToString("yyyy-MM-ddTHH:mm:ss"));

@@ -49,6 +49,16 @@ std::vector<int> Journal::DaysWithNothingNew() const {
     return days;
 }
 
+std::vector<int> Journal::DaysWithoutAStep() const {
+    OrderedSet<int> daysWithSteps;
+    for (const auto& [name, step] : _steps) daysWithSteps.Add(step.Day);
+    std::vector<int> days;
+    for (int day = 1; day <= _day; ++day) {
+        if (!daysWithSteps.contains(day)) days.push_back(day);
+    }
+    return days;
+}
+
 void Journal::NotePurchase(const std::string& what) {
     if (_recordGaps.empty() || SecondsSincePurchase() > _recordGaps.back().Seconds)
         _recordGaps.push_back({_lastPurchase, SecondsSincePurchase(), what});

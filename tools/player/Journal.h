@@ -48,6 +48,9 @@ public:
     std::vector<std::string> DescribeBestIncomes() const;
     // The days begun on which no step and no new level was reached.
     std::vector<int> DaysWithNothingNew() const;
+    // The days begun on which no step was reached: nothing bought for the first time, no milestone, reward, prestige
+    // or place, though levels may have risen.
+    std::vector<int> DaysWithoutAStep() const;
 
     Event<Step> StepReached;
     Event<std::string> Purchased;
