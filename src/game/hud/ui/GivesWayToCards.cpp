@@ -1,6 +1,7 @@
 #include "game/hud/ui/GivesWayToCards.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Raycast.h"
 #include "game/hud/DialogueService.h"
 #include "game/hud/ui/CharacterDialogueBox.h"
 #include "game/hud/ui/HudClearance.h"
@@ -16,7 +17,7 @@ bool Meets(std::optional<Rect> card, const Rect& part) { return card && !card->I
 } // namespace
 
 bool GivesWayToCards::IsUnderACard() const {
-    Rect part = GetObject().WorldRect();
+    Rect part = ScreenRectOf(GetObject());
     Ref<DialogueService> dialogue = DialogueService::Instance();
     Ref<SideNotification> card = SideNotification::Instance();
     return (dialogue && dialogue->Box() && Meets(dialogue->Box()->Place(), part)) ||
@@ -24,7 +25,7 @@ bool GivesWayToCards::IsUnderACard() const {
 }
 
 void GivesWayToCards::LateUpdate() {
-    if (!HudClearance::IsGameDimmed()) {
+    if (_onlyBehindMenus && !HudClearance::IsGameDimmed()) {
         if (_alphaBefore) _group->SetAlpha(*std::exchange(_alphaBefore, std::nullopt));
         return;
     }
