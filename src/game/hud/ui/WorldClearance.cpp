@@ -13,6 +13,7 @@
 #include "game/plant/LockedTurbine.h"
 #include "game/plant/PowerPlant.h"
 #include "game/plant/PowerSourceElement.h"
+#include "game/progression/ui/HUDMilestoneListItem.h"
 #include "game/world/GameViewManager.h"
 
 namespace zt {
@@ -111,13 +112,21 @@ std::vector<Rect> WorldClearance::Avoided() {
 }
 
 // Judged from the piece's own place, wherever it stands at the moment, so that stepping aside changes nothing.
+bool WorldClearance::Meets(const std::vector<Rect>& avoided, const Rect& shown) const {
+    Vec2 away = GetObject().AnchoredPosition() - _home;
+    Rect home{shown.x - away.x - GAP, shown.y - away.y - GAP, shown.width + 2 * GAP, shown.height + 2 * GAP};
+    return AnyOf(avoided, [&home](const Rect& button) { return Overlaps(home, button); });
+}
+
 void WorldClearance::LateUpdate() {
-    std::optional<Rect> shown = _judgesItsPlace ? ScreenRectOf(GetObject()) : DrawnBounds(GetObject());
+    HUDMilestoneListItem* goal =
+        _shutsItsGoal ? GetObject().GetComponentInChildren<HUDMilestoneListItem>().Get() : nullptr;
+    std::optional<Rect> shown = goal ? ScreenRectOf(goal->Badge()) : DrawnBounds(GetObject());
     bool aside = false;
     if (shown) {
-        Vec2 away = GetObject().AnchoredPosition() - _home;
-        Rect home{shown->x - away.x - GAP, shown->y - away.y - GAP, shown->width + 2 * GAP, shown->height + 2 * GAP};
-        aside = AnyOf(Avoided(), [&home](const Rect& button) { return Overlaps(home, button); });
+        std::vector<Rect> avoided = Avoided();
+        aside = Meets(avoided, *shown);
+        if (!aside && goal && goal->IsExpanded() && Meets(avoided, ScreenRectOf(GetObject()))) goal->Collapse();
     }
     if (aside != _isAside) StepTo(aside);
 }

@@ -20,6 +20,9 @@ public:
     void Hide() { SetShown(false); }
     void Expand();
     void Collapse();
+    bool IsExpanded() const { return _isExpanded || _isClaimExpanded; }
+    // The badge that opens and shuts the goal, which stands in the HUD while the goal is shut.
+    const GameObject& Badge() const { return _iconButton->GetObject(); }
     void ExpandClaim() { SlideOpen(true); }
     void CollapseClaim() { SlideOpen(false); }
     // At once.
