@@ -86,6 +86,13 @@ const GameObject* CardOf(const GameObject& object) {
 
 bool IsCard(const GameObject& object) { return CardOf(object) != nullptr; }
 
+// The side card comes in over whatever is there at the moment, such as a menu that is sliding away, and leaves on its
+// own: a menu's label that it stands over is a fault at once. The HUD's pieces under it fade away instead.
+bool IsSideCard(const GameObject& object) {
+    const GameObject* card = CardOf(object);
+    return card && card->GetComponent<SideNotification>();
+}
+
 // The HUD's own cards and fields, as against the world and the menus.
 bool IsInHud(const GameObject& object) {
     for (const GameObject* above = &object; above; above = above->RawParent()) {
@@ -298,7 +305,10 @@ std::vector<LayoutCheck::Fault> LayoutCheck::Faults(bool isSwept) {
             faults.push_back({name + " is cut by " + (drawn[i].mask ? PathOf(*drawn[i].mask) : "the screen's edge")});
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             if (!Covers(drawn[i], drawn[j], isMenuOpen, isSwept)) continue;
-            faults.push_back({name + " is covered by " + Describe(drawn[j])});
+            const GameObject& object = drawn[i].graphic->GetObject();
+            bool isAtOnce =
+                !drawn[i].isInWorld && !IsCard(object) && !IsInHud(object) && IsSideCard(drawn[j].graphic->GetObject());
+            faults.push_back({name + " is covered by " + Describe(drawn[j]), isAtOnce});
             break;
         }
     }

@@ -268,6 +268,38 @@ TEST_F(HudWidgetsTest, AFeatureShowsItsObjectAfterTheDelayButNotOnALoadWhereItIs
     EXPECT_FALSE(gate->Find("Prize")->IsActiveSelf());
 }
 
+TEST_F(HudWidgetsTest, TheCardKeepsOffAMenuThatSlidesAway) {
+    auto cards = SideNotification::Instance();
+    Ref<IUpgrade> bulb = InventionsManager::Instance()->GetUpgradeByUUID("light-bulb");
+    Ref<UIMenu> tree = UIManager::Instance()->GetMenuByType(MenuType::TreeMenu);
+
+    // Shown over the menu, it stays above the menu's title while the menu slides away, and then comes down.
+    tree->OpenMenu();
+    cards->Show(bulb);
+    RunSeconds(0.8);
+    ASSERT_TRUE(cards->Place());
+    float overMenu = cards->Place()->y;
+    tree->CloseMenu();
+    RunFrames(2);
+    ASSERT_TRUE(tree->IsClosing());
+    EXPECT_FLOAT_EQ(cards->Place()->y, overMenu);
+    RunSeconds(0.5);
+    ASSERT_FALSE(tree->IsClosing());
+    EXPECT_LT(cards->Place()->y, overMenu);
+
+    // One that a claim brings as it closes the menu comes once the menu is gone.
+    RunSeconds(3);
+    ASSERT_FALSE(cards->Place());
+    tree->OpenMenu();
+    RunSeconds(0.8);
+    tree->CloseMenu();
+    cards->Show(bulb);
+    RunFrames(2);
+    EXPECT_FALSE(cards->Place());
+    ASSERT_TRUE(RunUntil([&] { return cards->Place().has_value(); }, 1));
+    EXPECT_FALSE(tree->IsClosing());
+}
+
 TEST_F(HudWidgetsTest, ASecondCardRestartsTheTimerAndAnUnclaimedAbilityStaysLonger) {
     auto cards = SideNotification::Instance();
     Ref<IUpgrade> bulb = InventionsManager::Instance()->GetUpgradeByUUID("light-bulb");

@@ -76,6 +76,13 @@ void UIManager::OnMenuClosed(UIMenu* closedMenu) {
     RemoveFirst(_currentlyOpenMenus, closedMenu);
 }
 
+bool UIManager::IsAnyMenuClosing(bool dimming) const {
+    return AnyOf(_uiMenusByType, [dimming](const auto& entry) {
+        const Ref<UIMenu>& menu = entry.second;
+        return menu && menu->IsClosing() && (!dimming || menu->DimsTheGame());
+    });
+}
+
 void UIManager::CloseCurrentlyOpenMenu() {
     // A copy, since each takes itself off the list.
     auto open = _currentlyOpenMenus;

@@ -39,6 +39,8 @@ public:
     // Stacked menus stay open.
     void CloseCurrentlyOpenMenu();
     bool IsAnyMenuOpen() const { return !_currentlyOpenMenus.empty(); }
+    // Closed but still sliding away; with `dimming`, only one that dims the game while it is open.
+    bool IsAnyMenuClosing(bool dimming = false) const;
     // Without the stacked ones.
     const std::vector<Ref<UIMenu>>& CurrentlyOpenMenus() const { return _currentlyOpenMenus; }
 

@@ -113,6 +113,8 @@ void UIMenu::ReportClosed() {
     if (m_showFocusArea && !ShouldNotCloseOtherMenusWhenOpened) _uiManager->HideFocusArea();
 }
 
+bool UIMenu::IsClosing() const { return !m_isOpen && _canvas && _canvas->IsEnabled(); }
+
 void UIMenu::ToggleMenu() { m_isOpen ? CloseMenu() : OpenMenu(m_transparentFocusArea); }
 
 void UIMenu::M_uiManager_FocusAreaClicked() {

@@ -33,6 +33,8 @@ public:
     virtual void CloseMenu();
     void ToggleMenu();
     bool IsOpen() const { return m_isOpen; }
+    // Closed, but still sliding away.
+    bool IsClosing() const;
     // While it is open the game behind it is dimmed.
     bool DimsTheGame() const { return m_showFocusArea && !m_transparentFocusArea; }
     // Nothing closes a pinned menu.

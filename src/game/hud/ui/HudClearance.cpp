@@ -46,8 +46,10 @@ std::optional<Rect> ShownBounds(const GameObject& object) {
 
 bool HudClearance::IsGameDimmed() {
     Ref<UIManager> menus = UIManager::Instance();
-    return menus &&
-           AnyOf(menus->CurrentlyOpenMenus(), [](const Ref<UIMenu>& menu) { return menu && menu->DimsTheGame(); });
+    if (!menus) return false;
+    // One that slides away still stands over the game, under the cards that kept clear of it, until it is gone.
+    return AnyOf(menus->CurrentlyOpenMenus(), [](const Ref<UIMenu>& menu) { return menu && menu->DimsTheGame(); }) ||
+           menus->IsAnyMenuClosing(/*dimming=*/true);
 }
 
 std::vector<Ref<GameObject>> HudClearance::Parts(const std::string& names) {

@@ -17,6 +17,8 @@ namespace zt {
 namespace {
 
 constexpr RewardDescriptionSettings rewardFormatSettings{true, false, false};
+// Longer than any menu takes to close.
+constexpr double MENU_CLOSING_SECONDS = 1;
 
 struct Card {
     std::string header;
@@ -135,6 +137,8 @@ Vec2 SideNotification::PlaceOf(SideNotificationPosition position) {
 
 Task<> SideNotification::ShowSequence(SideNotificationPosition position) {
     _lastOpenedPosition = position;
+    // A claim may close its menu, which would slide away under the card, its title covered for a moment.
+    co_await Until([] { return !UIManager::Instance()->IsAnyMenuClosing(); }, MENU_CLOSING_SECONDS);
     (IsOnTheLeft(position) ? _leftSlideInAnimation : _rightSlideInAnimation)->Play();
     Ref<Ability> ability = _currentUpgrade.As<Ability>();
     co_await Seconds(ability && !ability->IsClaimed() ? 5 : 3);
