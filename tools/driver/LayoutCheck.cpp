@@ -136,6 +136,22 @@ bool IsOnAButton(const GameObject& object) {
     return false;
 }
 
+// The opening's task cards come and go with their tasks, and pass over the world as a line does.
+bool IsOpeningTask(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->RawParent()) {
+        if (above->Name() == "OpeningTasks") return true;
+    }
+    return false;
+}
+
+// A sign of the world tapped through its shape, such as a zone's, is read before it is tapped as a button's text is.
+bool IsOnATappedShape(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->RawParent()) {
+        if (above->GetComponent<Interactable>()) return true;
+    }
+    return false;
+}
+
 // Flying rewards pass over everything on their way, and a picture inside a label belongs to its text. The scenery
 // stands in front of itself as it will. The interface stands over the world, which is all behind an open menu, but
 // nothing of the HUD but its frame, and none of the cards, stands over a button of the world or its text: the player
@@ -151,6 +167,10 @@ bool Covers(const DrawnGraphic& label, const DrawnGraphic& other, bool isMenuOpe
         if (other.isInWorld || isMenuOpen) return false;
         bool isFrame = IsViewFrame(object);
         if (IsOnAButton(label.graphic->GetObject()) && !isFrame) return true;
+        // The HUD's lasting pieces keep off such a sign; a line or a card passes over it.
+        if (!isSwept && IsOnATappedShape(label.graphic->GetObject()) && !isFrame && !IsCard(object) &&
+            !IsOpeningTask(object))
+            return true;
         return (!isSwept || !isFrame) && !IsCard(object) && FastCast<Label>(label.graphic) &&
                FastCast<Label>(other.graphic);
     }
