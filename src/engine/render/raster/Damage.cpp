@@ -7,13 +7,13 @@
 namespace zt {
 namespace {
 
-// More rectangles make more bands for every patch to walk than they save.
-constexpr size_t MAX_RECTS = 64;
+// More rectangles cost more to test every patch against than they save.
+constexpr size_t MAX_RECTS = 32;
 // What a patch's print holds at most: a count, the corners, and the rest.
 constexpr size_t MAX_CORNERS = 16;
 constexpr size_t MAX_PRINT_WORDS = 1 + 2 * MAX_CORNERS + 4 + 8 + 2 + 1 + 2 + 4 + 6;
 // Two rectangles become one where that adds little that did not change.
-constexpr int64_t MERGE_GROWTH_PERCENT = 10;
+constexpr int64_t MERGE_GROWTH_PERCENT = 25;
 
 uint64_t HashWords(const uint32_t* words, size_t count) {
     uint64_t hash = 0xcbf29ce484222325;

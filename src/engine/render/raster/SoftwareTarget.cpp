@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t BLACK = 0xff000000;
 // Beyond this many, what the window has yet to be shown becomes one rectangle.
-constexpr size_t MAX_UNSHOWN_RECTS = 128;
+constexpr size_t MAX_UNSHOWN_RECTS = 64;
 
 // Calls `row(y, first, count, tint)` for each row of pixels from `fromRow` to `toRow` whose centres the patch covers.
 // A row comes out the same whichever rows are asked for.
