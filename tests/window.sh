@@ -15,8 +15,9 @@ point_at() {
     xdotool mousemove --window "$window" $((WIDTH / 2 + (x - 540) * HEIGHT / 1920)) $((HEIGHT - y * HEIGHT / 1920))
 }
 
+# Up to four minutes: under the sanitizers, beside a whole suite, the game's frames come slowly and so do its events.
 retry() {
-    for _ in $(seq 240); do
+    for _ in $(seq 960); do
         if "$@"; then return; fi
         sleep 0.25
     done
