@@ -29,11 +29,35 @@ Vec2 PixelsPerUnit(const GameObject* object, bool overlay) {
            pixelsPerScreenUnit;
 }
 
-// How far the object's picture, or its rectangle, reaches from its pivot along each of its axes, in its own units.
-Vec2 Extent(const GameObject& object) {
+Rect OwnRect(const GameObject& object) {
     auto sprite = object.GetComponent<SpriteRenderer>();
-    Rect rect = sprite ? sprite->LocalBounds() : object.LocalRect();
+    return sprite ? sprite->LocalBounds() : object.LocalRect();
+}
+
+Vec2 Reach(const Rect& rect) {
     return {std::max(std::abs(rect.x), std::abs(rect.Max().x)), std::max(std::abs(rect.y), std::abs(rect.Max().y))};
+}
+
+// How far the object's picture, or its rectangle, reaches from its pivot along each of its axes, in its own units. An
+// object with neither, such as a figure made of parts, reaches as far as its descendants' do.
+Vec2 Extent(const GameObject& object) {
+    Rect own = OwnRect(object);
+    if (own.width > 0 || own.height > 0) return Reach(own);
+    Affine toObject = object.LocalToWorld().Inverse();
+    Vec2 reach;
+    auto visit = [&](const GameObject& parent, auto& self) -> void {
+        for (const auto& child : parent.RawChildren()) {
+            if (!child->IsActiveSelf()) continue;
+            Rect rect = OwnRect(*child);
+            if (rect.width > 0 || rect.height > 0) {
+                Vec2 at = Reach((toObject * child->LocalToWorld()).Bounds(rect));
+                reach = {std::max(reach.x, at.x), std::max(reach.y, at.y)};
+            }
+            self(*child, self);
+        }
+    };
+    visit(object, visit);
+    return reach;
 }
 
 } // namespace

@@ -14,9 +14,9 @@ struct PoseChange {
     Vec2 growth{1, 1};
 };
 
-// How many pixels the change moves the object's picture, or its rectangle, by on the display. Infinite without a
-// display or a camera to measure on, and for a turn or growth of an object with no rectangle of its own, whose
-// descendants are not measured.
+// How many pixels the change moves the object's picture, or its rectangle, by on the display; for an object with
+// neither, its descendants'. Infinite without a display or a camera to measure on, and for a turn or growth of an
+// object with nothing drawn below it.
 float PixelsMoved(const GameObject& object, const PoseChange& change);
 
 // Motion changes a turned picture a little every frame, and every frame it is drawn again with all that stands over

@@ -71,13 +71,14 @@ TEST_F(AnimationComponentsTest, SlowMotionReachesThePictureAPixelOrAColourStepAt
     GameObject::Create("Camera")->AddComponent<Camera>();
     auto turn = [](GameObject& object) { return object.Rotation(); };
     auto green = [](GameObject& object) { return object.GetComponent<ShapeRenderer>()->color.g; };
-    auto clip = [](const std::string& tracks) {
+    auto clip = [](const std::string& tracks, const std::string& end = "</ShapeRenderer>") {
         return R"(<add.Animator><set field="graph">{"states": {"Loop": {"loop": true, "length": 4, )" + tracks +
-               "}}}</set></add.Animator></ShapeRenderer>";
+               "}}}</set></add.Animator>" + end;
     };
     // About 90 pixels from the pivot to the corners in a 540-pixel window, where a pixel is 0.64 degrees. Each case
-    // swings over twice its range.
+    // swings over twice its range. A group that draws nothing itself reaches as far as its parts.
     const std::string lamp = R"(<ShapeRenderer size="1 1" rotation="30" color="#ff8000">)";
+    const std::string group = R"(<Object rotation="30"><ShapeRenderer size="1 1" color="#ff8000"/>)";
     struct Case {
         const char* name;
         std::string xml;
@@ -87,6 +88,7 @@ TEST_F(AnimationComponentsTest, SlowMotionReachesThePictureAPixelOrAColourStepAt
     const Case cases[] = {
         {"idle sway", lamp + R"(<add.IdleMotion sway="1" period="4" phase="0"/></ShapeRenderer>)", turn, 2, 0.64f},
         {"clip turn", lamp + clip(R"(".rotation": [0, 1, 0])"), turn, 1, 0.64f},
+        {"clip turn of a group", group + clip(R"(".rotation": [0, 1, 0])", "</Object>"), turn, 1, 0.64f},
         {"clip colour", lamp + clip(R"(".color": ["#ff8000", "#ff8a00", "#ff8000"])"), green, 10.f / 255, 1.f / 255},
     };
     for (const Case& test : cases) {
