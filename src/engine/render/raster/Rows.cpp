@@ -8,6 +8,9 @@ namespace {
 // Four pixels at a time. Their blue and red, or their green and alpha, fill the sixteen-bit lanes.
 using Pixels = uint32_t __attribute__((vector_size(16)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
+using Signed = int16_t __attribute__((vector_size(16)));
+using Wide = int32_t __attribute__((vector_size(32)));
+using Floats = float __attribute__((vector_size(16)));
 using Halves = uint64_t __attribute__((vector_size(16)));
 using Bytes = uint8_t __attribute__((vector_size(16)));
 using PixelBytes = uint8_t __attribute__((vector_size(8)));
@@ -23,9 +26,34 @@ struct Factors {
     Lanes greenAlpha;
 };
 
+// Factor() of each channel at once: a tint's channels lie between 0 and 1.
 Factors ToFactors(Color color) {
-    return {Lanes(Pixels{} + (Factor(color.b) | Factor(color.r) << 16)),
-            Lanes(Pixels{} + (Factor(color.g) | Factor(color.a) << 16))};
+    Floats channels{color.r, color.g, color.b, color.a};
+    Lanes factors = Lanes(__builtin_convertvector(channels * 256 + 0.5f, Pixels));
+    return {__builtin_shufflevector(factors, factors, 4, 0, 4, 0, 4, 0, 4, 0),
+            __builtin_shufflevector(factors, factors, 2, 6, 2, 6, 2, 6, 2, 6)};
+}
+
+[[gnu::always_inline]] inline Pixels Load(const uint32_t* pixels) {
+    Pixels group;
+    std::memcpy(&group, pixels, sizeof group);
+    return group;
+}
+
+[[gnu::always_inline]] inline void Store(uint32_t* pixels, Pixels group) { std::memcpy(pixels, &group, sizeof group); }
+
+// The first one to three pixels of a group, the rest clear.
+[[gnu::always_inline]] inline Pixels LoadPart(const uint32_t* pixels, int count) {
+    Pixels group{pixels[0], 0, 0, 0};
+    if (count > 1) group[1] = pixels[1];
+    if (count > 2) group[2] = pixels[2];
+    return group;
+}
+
+[[gnu::always_inline]] inline void StorePart(uint32_t* pixels, Pixels group, int count) {
+    pixels[0] = group[0];
+    if (count > 1) pixels[1] = group[1];
+    if (count > 2) pixels[2] = group[2];
 }
 
 [[gnu::always_inline]] inline Pixels Scale(Pixels pixels, Factors factors) {
@@ -34,27 +62,63 @@ Factors ToFactors(Color color) {
     return Pixels(blueRed | greenAlpha);
 }
 
-[[gnu::always_inline]] inline Pixels Over(Pixels source, Pixels target) {
-    Pixels keep = 256 - (source >> 24) - (source >> 31);
-    Lanes both = Lanes(keep | keep << 16);
-    return Pixels(__builtin_elementwise_add_sat(Bytes(source), Bytes(Scale(target, {both, both}))));
+[[gnu::always_inline]] inline Pixels Add(Pixels pixels, Pixels below) {
+    return Pixels(__builtin_elementwise_add_sat(Bytes(pixels), Bytes(below)));
 }
 
-// A step of 0 repeats the first four source pixels.
-template <bool TINTED>
-void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factors tint) {
-    for (; count >= 4; count -= 4, target += 4, source += step) {
-        Pixels pixels, below;
-        std::memcpy(&pixels, source, sizeof pixels);
-        if (!(Halves(pixels)[0] | Halves(pixels)[1])) continue;
-        if (TINTED) pixels = Scale(pixels, tint);
-        if ((Halves(pixels)[0] & Halves(pixels)[1] & BOTH_ALPHAS) != BOTH_ALPHAS) {
-            std::memcpy(&below, target, sizeof below);
-            pixels = Over(pixels, below);
-        }
-        std::memcpy(target, &pixels, sizeof pixels);
+// What lies below keeps 256 - alpha - (alpha >= 128) of 256: none of it under an opaque pixel.
+[[gnu::always_inline]] inline Factors Keeps(Pixels pixels) {
+    Pixels keep = 256 - (pixels >> 24) - (pixels >> 31);
+    Lanes both = Lanes(keep | keep << 16);
+    return {both, both};
+}
+
+[[gnu::always_inline]] inline Pixels Over(Pixels source, Pixels target) {
+    return Add(source, Scale(target, Keeps(source)));
+}
+
+// White leaves a pixel as it is, and a tint with no alpha adds light, which hides nothing below.
+enum class Mode { Plain, Tinted, Added };
+
+template <Mode MODE>
+[[gnu::always_inline]] inline Pixels Blended(Pixels pixels, Pixels below, Factors tint) {
+    if (MODE != Mode::Plain) pixels = Scale(pixels, tint);
+    return MODE == Mode::Added ? Add(pixels, below) : Over(pixels, below);
+}
+
+template <Mode MODE>
+void Blend(uint32_t* target, const uint32_t* source, int count, Factors tint) {
+    if (count < 4) {
+        if (count > 0) StorePart(target, Blended<MODE>(LoadPart(source, count), LoadPart(target, count), tint), count);
+        return;
     }
-    for (int i = 0; i < count; ++i) target[i] = Over(Scale(Pixels{source[i]}, tint), Pixels{target[i]})[0];
+    // The last four, which may overlap the group before them, are worked out before that group changes them.
+    Pixels last = Blended<MODE>(Load(source + count - 4), Load(target + count - 4), tint);
+    for (int i = 0; i < count - 4; i += 4) {
+        Pixels pixels = Load(source + i);
+        if (!(Halves(pixels)[0] | Halves(pixels)[1])) continue;
+        if (MODE == Mode::Added) {
+            Store(target + i, Blended<MODE>(pixels, Load(target + i), tint));
+            continue;
+        }
+        if (MODE == Mode::Tinted) pixels = Scale(pixels, tint);
+        if ((Halves(pixels)[0] & Halves(pixels)[1] & BOTH_ALPHAS) != BOTH_ALPHAS)
+            pixels = Over(pixels, Load(target + i));
+        Store(target + i, pixels);
+    }
+    Store(target + count - 4, last);
+}
+
+// Each pixel of the row becomes what `blend` makes of it, four at a time.
+template <class F>
+[[gnu::always_inline]] inline void Change(uint32_t* target, int count, F blend) {
+    if (count < 4) {
+        if (count > 0) StorePart(target, blend(LoadPart(target, count)), count);
+        return;
+    }
+    Pixels last = blend(Load(target + count - 4));
+    for (int i = 0; i < count - 4; i += 4) Store(target + i, blend(Load(target + i)));
+    Store(target + count - 4, last);
 }
 
 [[gnu::always_inline]] inline uint32_t Mix(uint32_t from, uint32_t to, uint32_t share) {
@@ -64,39 +128,56 @@ void Blend(uint32_t* target, const uint32_t* source, int step, int count, Factor
 }
 
 // Two pixels, a channel to a lane: the first in lanes 0 to 3.
-[[gnu::always_inline]] inline Lanes Widen(uint32_t first, uint32_t second) {
+[[gnu::always_inline]] inline Signed Widen(uint32_t first, uint32_t second) {
     uint64_t both = first | uint64_t{second} << 32;
     PixelBytes bytes;
     std::memcpy(&bytes, &both, sizeof bytes);
-    return __builtin_convertvector(bytes, Lanes);
+    return __builtin_convertvector(bytes, Signed);
+}
+
+// (from * (256 - share) + to * share) / 256, rounded down, is from + (to - from) * share / 256, rounded down; doubled
+// and scaled by 128 the product's upper half is that quotient.
+[[gnu::always_inline]] inline Signed Towards(Signed from, Signed to, uint32_t share) {
+    Wide product = __builtin_convertvector((to - from) * 2, Wide) * static_cast<int32_t>(share << 7);
+    return from + __builtin_convertvector(product >> 16, Signed);
 }
 
 // Mix(Mix(a, b, across), Mix(c, d, across), down), with all four channels at once.
-[[gnu::always_inline]] inline uint32_t MixSquare(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint16_t across,
-                                                 uint16_t down) {
-    Lanes left = Widen(a, c), right = Widen(b, d);
-    Lanes rows = (left * static_cast<uint16_t>(256 - across) + right * across) >> 8;
-    Lanes swapped = __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3);
-    Lanes mixed = (rows * static_cast<uint16_t>(256 - down) + swapped * down) >> 8;
+[[gnu::always_inline]] inline uint32_t MixSquare(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t across,
+                                                 uint32_t down) {
+    Signed rows = Towards(Widen(a, c), Widen(b, d), across);
+    Signed mixed = Towards(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3), down);
     PixelBytes narrowed = __builtin_convertvector(mixed, PixelBytes);
     uint32_t pixel;
     std::memcpy(&pixel, &narrowed, sizeof pixel);
     return pixel;
 }
 
-// Each sample mixes the four pixels around where the walks are.
+// Each sample mixes the four pixels around where the walks are. Inside, short of the last pixel along either walk,
+// the next pixel along and the one below are there to read, and a share of 0 gives them no weight.
 template <bool CLAMPED>
 void MixSquares(uint32_t* samples, const uint32_t* origin, int stride, Walk u, Walk v, int count) {
+    int x = static_cast<int>(u.at), y = static_cast<int>(v.at);
     for (int i = 0; i < count; ++i) {
-        int x = CLAMPED ? u.Next() : static_cast<int>(u.at), y = CLAMPED ? v.Next() : static_cast<int>(v.at);
-        if (!CLAMPED) {
-            u.at += u.step;
-            v.at += v.step;
+        if (CLAMPED) {
+            x = u.Next();
+            y = v.Next();
         }
         uint32_t across = x >> 8 & 255, down = y >> 8 & 255;
         const uint32_t* upper = origin + (y >> 16) * stride + (x >> 16);
-        const uint32_t* lower = down ? upper + stride : upper;
-        uint32_t a = upper[0], b = upper[across != 0], c = lower[0], d = lower[across != 0];
+        uint32_t a = upper[0], b, c, d;
+        if (CLAMPED) {
+            const uint32_t* lower = down ? upper + stride : upper;
+            b = upper[across != 0];
+            c = lower[0];
+            d = lower[across != 0];
+        } else {
+            b = upper[1];
+            c = upper[stride];
+            d = upper[stride + 1];
+            x += static_cast<int>(u.step);
+            y += static_cast<int>(v.step);
+        }
         // Flat art is mostly areas of one colour.
         samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
     }
@@ -107,13 +188,10 @@ void MixRows(uint32_t* samples, const uint32_t* from, const uint32_t* to, uint32
     const Lanes keep = Lanes{} + static_cast<uint16_t>(256 - share), take = Lanes{} + static_cast<uint16_t>(share);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
-        Pixels first, second;
-        std::memcpy(&first, from + i, sizeof first);
-        std::memcpy(&second, to + i, sizeof second);
+        Pixels first = Load(from + i), second = Load(to + i);
         Lanes blueRed = ((Lanes(first) & 255) * keep + (Lanes(second) & 255) * take) >> 8;
         Lanes greenAlpha = ((Lanes(first) >> 8) * keep + (Lanes(second) >> 8) * take) & 0xff00;
-        Pixels mixed = Pixels(blueRed | greenAlpha);
-        std::memcpy(samples + i, &mixed, sizeof mixed);
+        Store(samples + i, Pixels(blueRed | greenAlpha));
     }
     for (; i < count; ++i) samples[i] = Mix(from[i], to[i], share);
 }
@@ -121,27 +199,21 @@ void MixRows(uint32_t* samples, const uint32_t* from, const uint32_t* to, uint32
 } // namespace
 
 void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
-    (tint == Color::White ? Blend<false> : Blend<true>)(target, source, 4, count, ToFactors(tint));
+    Factors factors = ToFactors(tint);
+    if (tint == Color::White) return Blend<Mode::Plain>(target, source, count, factors);
+    if (factors.greenAlpha[1] == 0) return Blend<Mode::Added>(target, source, count, factors);
+    Blend<Mode::Tinted>(target, source, count, factors);
 }
 
 void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint) {
     pixel = Scale(Pixels{pixel}, ToFactors(tint))[0];
     if (!pixel) return;
     if (pixel >> 24 == 255) return (void)std::fill_n(target, count, pixel);
-    // Over() with the one pixel's share of what lies below worked out once, as a dimmed screen fills whole rows.
     const Pixels source = Pixels{} + pixel;
-    const uint32_t keep = 256 - (pixel >> 24) - (pixel >> 31);
-    const Lanes both = Lanes(Pixels{} + (keep | keep << 16));
-    auto over = [&](Pixels below) {
-        return Pixels(__builtin_elementwise_add_sat(Bytes(source), Bytes(Scale(below, {both, both}))));
-    };
-    for (; count >= 4; count -= 4, target += 4) {
-        Pixels below;
-        std::memcpy(&below, target, sizeof below);
-        below = over(below);
-        std::memcpy(target, &below, sizeof below);
-    }
-    for (int i = 0; i < count; ++i) target[i] = over(Pixels{target[i]})[0];
+    if (pixel >> 24 == 0) return Change(target, count, [&](Pixels below) { return Add(source, below); });
+    // Over() with the one pixel's share of what lies below worked out once, as a dimmed screen fills whole rows.
+    const Factors keep = Keeps(source);
+    Change(target, count, [&](Pixels below) { return Add(source, Scale(below, keep)); });
 }
 
 void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int count, bool smooth) {

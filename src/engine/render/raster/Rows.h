@@ -19,10 +19,11 @@ struct Walk {
     void Start(float start) { at = ToInt64(std::floor(Clamp(start - 0.5f, -1e6f, 1e6f) * 256 + 0.5f)) * 256; }
     int Clamped() const { return static_cast<int>(Clamp(at, min, max)); }
     static bool IsWhole(int64_t coordinate) { return (coordinate & (ONE - 1)) == 0; }
-    // Whether the next `count` steps all land between the ends, where clamping changes nothing.
+    // Whether the next `count` steps all land between the ends and short of the last pixel, where clamping changes
+    // nothing and the next pixel along is still inside.
     bool StaysInside(int count) const {
         int64_t last = at + step * (count - 1);
-        return std::min(at, last) >= min && std::max(at, last) <= max;
+        return std::min(at, last) >= min && std::max(at, last) < max;
     }
     int Next() {
         int value = Clamped();
@@ -33,7 +34,7 @@ struct Walk {
     int64_t at = 0, step, min, max;
 };
 
-// Premultiplied pixels blended over a row of the target, tinted first.
+// Premultiplied pixels blended over a row of the target, tinted first. A tint's channels lie between 0 and 1.
 void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint);
 // One pixel, tinted, over every pixel of the row.
 void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint);
