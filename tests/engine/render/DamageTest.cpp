@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -64,11 +65,32 @@ Bitmap Noise(Random& random, int width, int height, bool opaque) {
     return bitmap;
 }
 
-TEST(DamageTest, ChangesWhatMovedChangedCameOrWentOrChangedPlaceInTheOrder) {
+// Draws a frame on a target that keeps the last one and on one that never saw another, and expects the same pixels.
+void ExpectDrawnAsWhole(SoftwareTarget& kept, std::vector<Quad> quads, int frame) {
+    SoftwareTarget whole(100, 100);
+    for (SoftwareTarget* target : {&kept, &whole}) {
+        target->BeginFrame();
+        for (Quad& quad : quads) target->Draw(quad.ToPatch());
+    }
+    Bitmap drawn = kept.ReadPixels(), expected = whole.ReadPixels();
+    for (int y = 0; y < drawn.Height(); ++y) {
+        ASSERT_TRUE(std::equal(drawn.Row(y), drawn.Row(y) + drawn.Width(), expected.Row(y))) << frame << " " << y;
+    }
+}
+
+TEST(DamageTest, ChangesWhatMovedChangedCameOrWentOrChangedPlaceInTheOrderWhereItShows) {
     const Quad left{{10, 10, 20, 20}}, right{{60, 10, 20, 20}}, far{{10, 70, 20, 20}};
     Quad movedLeft = left, redLeft = left, overRight{{70, 20, 20, 20}};
     movedLeft.rect.x += 5;
     redLeft.color = Color{1, 0, 0};
+    // An opaque card over the middle, and pictures under and beside it.
+    const Quad card{{30, 30, 40, 40}, Color{0.2f, 0.4f, 0.6f}}, under{{40, 40, 10, 10}}, across{{60, 40, 20, 10}};
+    Quad movedUnder = under, movedAcross = across, movedCard = card, clearCard = card, turnedCard = card;
+    movedUnder.rect.x += 5;
+    movedAcross.rect.x += 3;
+    movedCard.rect.y += 1;
+    clearCard.color.a = 0.99f;
+    turnedCard.degrees = 45;
     struct Case {
         const char* name;
         std::vector<Quad> before, after;
@@ -90,6 +112,13 @@ TEST(DamageTest, ChangesWhatMovedChangedCameOrWentOrChangedPlaceInTheOrder) {
          {{10, 10, 30, 30}, {10, 70, 30, 90}}},
         {"removed", {left, right, far}, {left, far}, {{60, 10, 80, 30}}, {{10, 10, 30, 30}, {10, 70, 30, 90}}},
         {"swapped", {right, overRight, far}, {overRight, right, far}, {{70, 20, 80, 30}}, {{10, 70, 30, 90}}},
+        {"hidden by a card that stays", {under, card, far}, {movedUnder, card, far}, {}, {SCREEN}},
+        {"partly hidden", {across, card}, {movedAcross, card}, {{70, 40, 83, 50}}, {{30, 30, 70, 70}}},
+        {"in front of the card", {card, under}, {card, movedUnder}, {{40, 40, 55, 50}}, {{30, 55, 70, 70}}},
+        {"under a card that moved", {under, card}, {movedUnder, movedCard}, {{30, 30, 70, 71}}, {{10, 70, 30, 71}}},
+        {"from in front of the card to behind it", {card, under}, {movedUnder, card}, {{40, 40, 50, 50}}, {}},
+        {"under a card that is not quite opaque", {under, clearCard}, {movedUnder, clearCard}, {{40, 40, 55, 50}}, {}},
+        {"under a turned card", {under, turnedCard}, {movedUnder, turnedCard}, {{40, 40, 55, 50}}, {}},
     };
     for (const Case& test : cases) {
         Damage damage;
@@ -116,8 +145,31 @@ TEST(DamageTest, ABitmapInThePlaceOfAnotherOrANewSizeChangesEverythingItTouches)
     EXPECT_EQ(Changes(damage, {quad}, wider), std::vector{wider});
 }
 
+// What changes behind a card is drawn when the card moves away, and when it fades.
+TEST(DamageTest, WhatChangedBehindACardShowsWhenTheCardGoes) {
+    Quad back{{0, 0, 100, 100}, Color{0.5f, 0.5f, 0.5f}}, picture{{40, 40, 10, 10}, Color{1, 0, 0}};
+    Quad card{{30, 30, 40, 40}, Color{0, 0, 1}};
+    const auto frames = std::to_array<std::function<void()>>({
+        [] {},
+        [&] { picture.rect.x += 5; },
+        [&] { picture.color = Color{0, 1, 0}; },
+        [&] { card.rect.x += 30; },
+        [&] { picture.rect.y -= 2; },
+        [&] { card.rect.x -= 30; },
+        [&] { picture.rect.y += 4; },
+        [&] { card.color.a = 0.5f; },
+    });
+    SoftwareTarget kept(100, 100);
+    for (size_t frame = 0; frame < frames.size(); ++frame) {
+        frames[frame]();
+        ExpectDrawnAsWhole(kept, {back, picture, card}, static_cast<int>(frame));
+        if (HasFatalFailure()) return;
+    }
+}
+
 // Frames of quads that move, turn, fade, come, go and change places, some opaque, some clear, some filled from
-// bitmaps, drawn over the last frame, look as they do drawn from nothing on a target that never saw another.
+// bitmaps, some hiding others, drawn over the last frame, look as they do drawn from nothing on a target that never saw
+// another.
 TEST(DamageTest, FramesDrawnOverTheLastAreThoseDrawnWhole) {
     Random random(7);
     std::vector<Bitmap> bitmaps;
@@ -132,6 +184,8 @@ TEST(DamageTest, FramesDrawnOverTheLastAreThoseDrawnWhole) {
     };
     std::vector<Quad> quads;
     for (int i = 0; i < 12; ++i) quads.push_back(randomQuad());
+    // Opaque cards, which hide what changes behind them while they stay.
+    for (float x : {10.f, 50.f}) quads.insert(quads.begin() + 8, Quad{{x, 30, 40, 45}, Color{0.3f, 0.6f, 0.2f}});
 
     SoftwareTarget kept(100, 100);
     for (int frame = 0; frame < 200; ++frame) {
@@ -146,15 +200,8 @@ TEST(DamageTest, FramesDrawnOverTheLastAreThoseDrawnWhole) {
             default: quads.insert(quads.begin() + static_cast<ptrdiff_t>(at), randomQuad());
             }
         }
-        SoftwareTarget whole(100, 100);
-        for (SoftwareTarget* target : {&kept, &whole}) {
-            target->BeginFrame();
-            for (Quad& quad : quads) target->Draw(quad.ToPatch());
-        }
-        Bitmap drawn = kept.ReadPixels(), expected = whole.ReadPixels();
-        for (int y = 0; y < drawn.Height(); ++y) {
-            ASSERT_TRUE(std::equal(drawn.Row(y), drawn.Row(y) + drawn.Width(), expected.Row(y))) << frame << " " << y;
-        }
+        ExpectDrawnAsWhole(kept, quads, frame);
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -14,6 +14,21 @@ constexpr size_t MAX_CORNERS = 16;
 constexpr size_t MAX_PRINT_WORDS = 1 + 2 * MAX_CORNERS + 4 + 8 + 2 + 1 + 2 + 4 + 6;
 // Two rectangles become one where that adds little that did not change.
 constexpr int64_t MERGE_GROWTH_PERCENT = 25;
+// Smaller patches hide too little to be worth cutting changes by.
+constexpr int64_t MIN_HIDER_AREA = 1024;
+
+// The pixels that a patch paints over whatever lies behind: all it covers, where it is a plain upright rectangle that
+// is wholly opaque.
+PixelRect Hides(const Patch& patch, const PixelRect& footprint) {
+    // Between its two ends a gradient's alpha never falls below the lower.
+    bool opaque = !patch.bitmap && !patch.paint.additive && patch.paint.top.a >= 1 && patch.paint.bottom.a >= 1;
+    if (!opaque || footprint.Area() < MIN_HIDER_AREA) return {};
+    std::span<const Vec2> at = patch.corners;
+    bool upright =
+        at.size() == 4 && ((at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y && at[2].y == at[3].y) ||
+                           (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y));
+    return upright ? footprint : PixelRect{};
+}
 
 uint64_t HashWords(const uint32_t* words, size_t count) {
     uint64_t hash = 0xcbf29ce484222325;
@@ -65,7 +80,7 @@ PixelRect Damage::Add(const Patch& patch) {
     auto first = static_cast<uint32_t>(_frame.words.size());
     _frame.words.insert(_frame.words.end(), print, word);
     PixelRect footprint = Footprint(patch);
-    _frame.prints.push_back({HashWords(print, count), first, count, footprint});
+    _frame.prints.push_back({HashWords(print, count), first, count, footprint, Hides(patch, footprint)});
     return footprint;
 }
 
@@ -135,12 +150,51 @@ void Damage::MarkChanged() {
         _kept[j] = true;
         _used[_matched[j]] = true;
     }
+    // A kept patch stands in the same order among the others kept in both frames, so the hiders come in order of
+    // their places in either. Those before `start` stand behind every change.
+    _hiders.clear();
+    for (size_t j = start; j < frame.size(); ++j) {
+        bool inTail = j >= frameEnd;
+        if ((inTail || _kept[j]) && !frame[j].hides.IsEmpty()) {
+            int i = inTail ? static_cast<int>(j - frameEnd + lastEnd) : _matched[j];
+            _hiders.push_back({frame[j].hides, i, static_cast<int>(j)});
+        }
+    }
     for (size_t i = start; i < lastEnd; ++i) {
-        if (!_used[i]) Note(last[i].footprint);
+        if (!_used[i]) NoteShown(last[i].footprint, static_cast<int>(i), true);
     }
     for (size_t j = start; j < frameEnd; ++j) {
-        if (!_kept[j]) Note(frame[j].footprint);
+        if (!_kept[j]) NoteShown(frame[j].footprint, static_cast<int>(j), false);
     }
+}
+
+void Damage::NoteShown(const PixelRect& footprint, int place, bool last) {
+    auto inFront = std::upper_bound(_hiders.begin(), _hiders.end(), place,
+                                    [&](int at, const Hider& hider) { return at < (last ? hider.last : hider.frame); });
+    // Most changes lie behind none.
+    inFront = std::find_if(inFront, _hiders.end(),
+                           [&](const Hider& hider) { return !footprint.Intersection(hider.hides).IsEmpty(); });
+    if (inFront == _hiders.end()) return Note(footprint);
+    _shown.assign(1, footprint);
+    for (; inFront != _hiders.end(); ++inFront) {
+        for (size_t k = 0; k < _shown.size();) {
+            PixelRect piece = _shown[k], hidden = piece.Intersection(inFront->hides);
+            if (hidden.IsEmpty()) {
+                ++k;
+                continue;
+            }
+            // What stays of the piece: the rows above and below the hidden part, and the parts beside it.
+            _shown[k] = _shown.back();
+            _shown.pop_back();
+            for (PixelRect part : {PixelRect{piece.left, piece.top, piece.right, hidden.top},
+                                   PixelRect{piece.left, hidden.bottom, piece.right, piece.bottom},
+                                   PixelRect{piece.left, hidden.top, hidden.left, hidden.bottom},
+                                   PixelRect{hidden.right, hidden.top, piece.right, hidden.bottom}}) {
+                if (!part.IsEmpty()) _shown.push_back(part);
+            }
+        }
+    }
+    for (const PixelRect& piece : _shown) Note(piece);
 }
 
 void Damage::Note(const PixelRect& rect) {

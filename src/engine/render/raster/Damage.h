@@ -28,8 +28,8 @@ struct PixelRect {
 };
 
 // The pixels that can differ between the last frame and this one, found from their patches. A pixel is left alone
-// only where the same patches, unchanged, cover it in the same order in both frames, so that drawing it again would
-// give what it holds already.
+// where the same patches, unchanged, cover it in the same order in both frames, or where one of those patches hides
+// it in both, in front of every patch that changed there, so that drawing it again would give what it holds already.
 class Damage {
 public:
     // The pixels that any patch of a frame can touch.
@@ -59,6 +59,8 @@ private:
         uint64_t hash;
         uint32_t firstWord, wordCount;
         PixelRect footprint;
+        // What it paints over whatever lies behind it.
+        PixelRect hides;
     };
     struct Frame {
         std::vector<Print> prints;
@@ -71,7 +73,16 @@ private:
     // Pairs equal patches of the two frames, keeps the most pairs that stand in the same order in both, and notes
     // where every other patch of either frame lands.
     void MarkChanged();
+    // Notes the part of a changed patch's footprint that no kept patch in front of it hides. `place` is the patch's
+    // in its frame.
+    void NoteShown(const PixelRect& footprint, int place, bool last);
     void Note(const PixelRect& rect);
+
+    // A kept patch that hides what lies behind it, with its places in both frames.
+    struct Hider {
+        PixelRect hides;
+        int last, frame;
+    };
 
     Frame _last, _frame;
     PixelRect _screen;
@@ -82,6 +93,8 @@ private:
     std::vector<bool> _used, _kept;
     std::vector<int> _matched;
     std::vector<int> _tails, _before;
+    std::vector<Hider> _hiders;
+    std::vector<PixelRect> _shown;
 };
 
 } // namespace zt
