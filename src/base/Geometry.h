@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace zt {
@@ -41,7 +42,11 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
-    Rect Intersection(const Rect& other) const;
+    Rect Intersection(const Rect& other) const {
+        Vec2 min{std::max(x, other.x), std::max(y, other.y)};
+        Vec2 max{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+        return Between(min, {std::max(min.x, max.x), std::max(min.y, max.y)});
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -66,11 +71,26 @@ struct Affine {
     Vec2 ApplyToVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + offset; }
     // The upright box around the mapped rectangle.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        Vec2 center = Apply(rect.Center());
+        Vec2 half{(std::abs(a * rect.width) + std::abs(c * rect.height)) / 2,
+                  (std::abs(b * rect.width) + std::abs(d * rect.height)) / 2};
+        return Rect::Between(center - half, center + half);
+    }
     // A flattened map has no inverse, and gives one that sends everything to the origin.
-    Affine Inverse() const;
+    Affine Inverse() const {
+        float determinant = a * d - b * c;
+        if (determinant == 0) return {0, 0, 0, 0, {}};
+        Affine inverse{d / determinant, -b / determinant, -c / determinant, a / determinant, {}};
+        inverse.offset = -inverse.ApplyToVector(offset);
+        return inverse;
+    }
     // The map that applies `inner` first.
-    Affine operator*(const Affine& inner) const;
+    Affine operator*(const Affine& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, Apply(inner.offset)};
+    }
+    bool operator==(const Affine&) const = default;
 };
 
 } // namespace zt

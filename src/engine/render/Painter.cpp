@@ -45,8 +45,13 @@ Painter::Painter(RenderTarget& target, float time, bool still) : _target(target)
 }
 
 void Painter::Begin(const Affine& worldToScreen) {
-    _worldToPixels = RenderTarget::ScreenToPixels(_target.Viewport()) * worldToScreen;
-    _clips.assign(1, _target.Viewport());
+    // Drawables mostly share a view, and each of a thousand of them making the map again cost more than drawing some.
+    if (_clips.empty() || !(_clips.front() == _target.Viewport() && _view == worldToScreen)) {
+        _view = worldToScreen;
+        _worldToPixels = RenderTarget::ScreenToPixels(_target.Viewport()) * worldToScreen;
+        _clips.assign(1, _target.Viewport());
+    }
+    _clips.resize(1);
 }
 
 void Painter::PushClip(const Rect& rect, const Affine& toWorld) {

@@ -83,7 +83,9 @@ private:
     RenderTarget& _target;
     float _time;
     bool _still;
+    Affine _view;
     Affine _worldToPixels;
+    // The first is the viewport.
     std::vector<Rect> _clips;
     Color _ambientLight;
 };

@@ -71,7 +71,23 @@ PixelBox::PixelBox(RenderTarget& target, const Rect& clip, const Rect& rect, con
     _shown = {-MARGIN, -MARGIN, _size.x + 2 * MARGIN, _size.y + 2 * MARGIN};
 }
 
-void PixelBox::Flip(bool x, bool y) { _mirror = {x ? -1.f : 1.f, y ? -1.f : 1.f}; }
+void PixelBox::Flip(bool x, bool y) {
+    _mirror = {x ? -1.f : 1.f, y ? -1.f : 1.f};
+    _maps.reset();
+}
+
+void PixelBox::Move(Vec2 pixels) {
+    _toPixels.offset += pixels;
+    _maps.reset();
+}
+
+const PixelBox::Maps& PixelBox::CurrentMaps() {
+    if (!_maps) {
+        Affine mirror{_mirror.x, 0, 0, _mirror.y, (Vec2{1, 1} - _mirror) * _size / 2};
+        _maps = Maps{mirror, (_toPixels * mirror).Inverse()};
+    }
+    return *_maps;
+}
 
 void PixelBox::SetPaint(Color top, Color bottom, bool additive) {
     _paint = {top, bottom, _toPixels.Apply({_size.x / 2, 0}).y, _toPixels.Apply({_size.x / 2, _size.y}).y, additive};
@@ -150,15 +166,16 @@ void PixelBox::DrawPart(const Bitmap& bitmap, Rect source, Rect area, bool smoot
 }
 
 void PixelBox::DrawPatch(const Rect& area, Patch patch) {
-    Affine mirror{_mirror.x, 0, 0, _mirror.y, (Vec2{1, 1} - _mirror) * _size / 2};
-    Rect shown = mirror.Bounds(area).Intersection(_shown);
-    if (!_visible || shown.IsEmpty()) return;
+    if (!_visible) return;
+    const Maps& maps = CurrentMaps();
+    Rect shown = maps.mirror.Bounds(area).Intersection(_shown);
+    if (shown.IsEmpty()) return;
     patch.clip = _clip;
     patch.paint = _paint;
-    patch.toSource = patch.toSource * (_toPixels * mirror).Inverse();
+    patch.toSource = patch.toSource * maps.fromPixels;
     auto draw = [&](Polygon polygon) {
         if (polygon.count < 3) return;
-        for (Vec2& corner : polygon.corners) corner = _toPixels.Apply(corner);
+        for (size_t i = 0; i < polygon.count; ++i) polygon.corners[i] = _toPixels.Apply(polygon.corners[i]);
         patch.corners = {polygon.corners.data(), polygon.count};
         _target.Draw(patch);
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Painter.h"
 #include "engine/render/raster/RenderTarget.h"
 
@@ -24,7 +26,7 @@ public:
     // Pixels per local unit.
     Vec2 Scale() const { return _scale; }
 
-    void Move(Vec2 pixels) { _toPixels.offset += pixels; }
+    void Move(Vec2 pixels);
     // Mirrors what is drawn from now on.
     void Flip(bool x, bool y);
     void SetPaint(Color top, Color bottom, bool additive);
@@ -48,6 +50,13 @@ public:
     void DrawTiled(const Bitmap& bitmap, Vec2 tileSize);
 
 private:
+    // A box draws many patches, each of which needs these.
+    struct Maps {
+        Affine mirror;
+        // From pixels to the box, mirrored.
+        Affine fromPixels;
+    };
+    const Maps& CurrentMaps();
     void DrawPart(const Bitmap& bitmap, Rect source, Rect area, bool smooth);
     void DrawPatch(const Rect& area, Patch patch);
 
@@ -60,6 +69,8 @@ private:
     bool _visible = false;
     Paint _paint;
     Vec2 _mirror{1, 1};
+    // None until a patch needs them after a move or a flip.
+    std::optional<Maps> _maps;
     // Both masks ignore mirroring.
     Rect _shown;
     Fill _radial;
