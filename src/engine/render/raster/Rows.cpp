@@ -7,6 +7,7 @@ namespace {
 
 // Four pixels at a time. Their blue and red, or their green and alpha, fill the sixteen-bit lanes.
 using Pixels = uint32_t __attribute__((vector_size(16)));
+using Ints = int32_t __attribute__((vector_size(16)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
 using Signed = int16_t __attribute__((vector_size(16)));
 using Wide = int32_t __attribute__((vector_size(32)));
@@ -29,7 +30,7 @@ struct Factors {
 // Factor() of each channel at once: a tint's channels lie between 0 and 1.
 Factors ToFactors(Color color) {
     Floats channels{color.r, color.g, color.b, color.a};
-    Lanes factors = Lanes(__builtin_convertvector(channels * 256 + 0.5f, Pixels));
+    Lanes factors = Lanes(__builtin_convertvector(channels * 256 + 0.5f, Ints));
     return {__builtin_shufflevector(factors, factors, 4, 0, 4, 0, 4, 0, 4, 0),
             __builtin_shufflevector(factors, factors, 2, 6, 2, 6, 2, 6, 2, 6)};
 }
@@ -86,6 +87,20 @@ template <Mode MODE>
     return MODE == Mode::Added ? Add(pixels, below) : Over(pixels, below);
 }
 
+// Blended(), passing over what is clear and covering with what is opaque without reading below. `below` reads the
+// group below only when it is needed.
+template <Mode MODE, class F>
+[[gnu::always_inline]] inline bool BlendGroup(Pixels& pixels, F below, Factors tint) {
+    if (!(Halves(pixels)[0] | Halves(pixels)[1])) return false;
+    if (MODE == Mode::Added) {
+        pixels = Blended<MODE>(pixels, below(), tint);
+        return true;
+    }
+    if (MODE == Mode::Tinted) pixels = Scale(pixels, tint);
+    if ((Halves(pixels)[0] & Halves(pixels)[1] & BOTH_ALPHAS) != BOTH_ALPHAS) pixels = Over(pixels, below());
+    return true;
+}
+
 template <Mode MODE>
 void Blend(uint32_t* target, const uint32_t* source, int count, Factors tint) {
     if (count < 4) {
@@ -93,18 +108,12 @@ void Blend(uint32_t* target, const uint32_t* source, int count, Factors tint) {
         return;
     }
     // The last four, which may overlap the group before them, are worked out before that group changes them.
-    Pixels last = Blended<MODE>(Load(source + count - 4), Load(target + count - 4), tint);
+    const Pixels lastBelow = Load(target + count - 4);
+    Pixels last = Load(source + count - 4);
+    if (!BlendGroup<MODE>(last, [&] { return lastBelow; }, tint)) last = lastBelow;
     for (int i = 0; i < count - 4; i += 4) {
         Pixels pixels = Load(source + i);
-        if (!(Halves(pixels)[0] | Halves(pixels)[1])) continue;
-        if (MODE == Mode::Added) {
-            Store(target + i, Blended<MODE>(pixels, Load(target + i), tint));
-            continue;
-        }
-        if (MODE == Mode::Tinted) pixels = Scale(pixels, tint);
-        if ((Halves(pixels)[0] & Halves(pixels)[1] & BOTH_ALPHAS) != BOTH_ALPHAS)
-            pixels = Over(pixels, Load(target + i));
-        Store(target + i, pixels);
+        if (BlendGroup<MODE>(pixels, [&] { return Load(target + i); }, tint)) Store(target + i, pixels);
     }
     Store(target + count - 4, last);
 }
@@ -117,6 +126,7 @@ template <class F>
         return;
     }
     Pixels last = blend(Load(target + count - 4));
+#pragma clang loop unroll_count(2)
     for (int i = 0; i < count - 4; i += 4) Store(target + i, blend(Load(target + i)));
     Store(target + count - 4, last);
 }
@@ -135,18 +145,22 @@ template <class F>
     return __builtin_convertvector(bytes, Signed);
 }
 
-// (from * (256 - share) + to * share) / 256, rounded down, is from + (to - from) * share / 256, rounded down; doubled
-// and scaled by 128 the product's upper half is that quotient.
-[[gnu::always_inline]] inline Signed Towards(Signed from, Signed to, uint32_t share) {
-    Wide product = __builtin_convertvector((to - from) * 2, Wide) * static_cast<int32_t>(share << 7);
+// (from * (256 - share) + to * share) / 256, rounded down, is from + (to - from) * share / 256, rounded down: with the
+// difference doubled and the share scaled by 128, the product's upper half.
+[[gnu::always_inline]] inline Signed Towards(Signed from, Signed to, Signed share) {
+    Wide product = __builtin_convertvector((to - from) * 2, Wide) * __builtin_convertvector(share, Wide);
     return from + __builtin_convertvector(product >> 16, Signed);
 }
 
 // Mix(Mix(a, b, across), Mix(c, d, across), down), with all four channels at once.
 [[gnu::always_inline]] inline uint32_t MixSquare(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t across,
                                                  uint32_t down) {
-    Signed rows = Towards(Widen(a, c), Widen(b, d), across);
-    Signed mixed = Towards(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3), down);
+    Signed shares = Signed(Pixels{across << 7, down << 7});
+    Signed rows = Towards(Widen(a, c), Widen(b, d), __builtin_shufflevector(shares, shares, 0, 0, 0, 0, 0, 0, 0, 0));
+    // Only the first four lanes of the second mix are kept.
+    Signed mixed = Towards(rows, __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 0, 1, 2, 3),
+                           __builtin_shufflevector(shares, shares, 2, 2, 2, 2, 4, 5, 6, 7));
+    mixed = __builtin_elementwise_min(__builtin_elementwise_max(mixed, Signed{}), Signed{} + 255);
     PixelBytes narrowed = __builtin_convertvector(mixed, PixelBytes);
     uint32_t pixel;
     std::memcpy(&pixel, &narrowed, sizeof pixel);
@@ -158,7 +172,8 @@ template <class F>
 template <bool CLAMPED>
 void MixSquares(uint32_t* samples, const uint32_t* origin, int stride, Walk u, Walk v, int count) {
     int x = static_cast<int>(u.at), y = static_cast<int>(v.at);
-    for (int i = 0; i < count; ++i) {
+    const int acrossStep = static_cast<int>(u.step), downStep = static_cast<int>(v.step);
+    for (uint32_t* end = samples + count; samples < end; ++samples) {
         if (CLAMPED) {
             x = u.Next();
             y = v.Next();
@@ -175,11 +190,11 @@ void MixSquares(uint32_t* samples, const uint32_t* origin, int stride, Walk u, W
             b = upper[1];
             c = upper[stride];
             d = upper[stride + 1];
-            x += static_cast<int>(u.step);
-            y += static_cast<int>(v.step);
+            x += acrossStep;
+            y += downStep;
         }
         // Flat art is mostly areas of one colour.
-        samples[i] = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
+        *samples = ((a ^ b) | (a ^ c) | (a ^ d)) ? MixSquare(a, b, c, d, across, down) : a;
     }
 }
 
@@ -199,8 +214,8 @@ void MixRows(uint32_t* samples, const uint32_t* from, const uint32_t* to, uint32
 } // namespace
 
 void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
+    if (tint == Color::White) return Blend<Mode::Plain>(target, source, count, {});
     Factors factors = ToFactors(tint);
-    if (tint == Color::White) return Blend<Mode::Plain>(target, source, count, factors);
     if (factors.greenAlpha[1] == 0) return Blend<Mode::Added>(target, source, count, factors);
     Blend<Mode::Tinted>(target, source, count, factors);
 }
