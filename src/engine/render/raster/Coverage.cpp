@@ -30,23 +30,37 @@ const OpaqueRuns& OpaqueRuns::Of(const Bitmap& bitmap) {
     return *bitmap.opaqueRuns;
 }
 
-void Coverage::Reset(int width, int height) {
+void Coverage::Reset(int width, int height, const Bands& drawn) {
     _words = (width + 63) / 64;
-    _bits.assign(size_t(_words) * height, 0);
+    _bits.assign(size_t(_words) * height, ~uint64_t{0});
+    _uncoveredRows.assign(height, 0);
+    _bandOf.resize(height);
+    _uncoveredColumns.assign(drawn.All().size() * _words, 0);
+    for (size_t band = 0; band < drawn.All().size(); ++band) {
+        const Bands::Band& rows = drawn.All()[band];
+        int* columns = _uncoveredColumns.data() + band * _words;
+        for (int y = rows.top; y < rows.bottom; ++y) {
+            _bandOf[y] = static_cast<uint32_t>(band);
+            for (OpaqueRuns::Run run : drawn.Runs(rows)) {
+                ForEachWord(y, run.start, run.end - run.start, [&](uint64_t& word, uint64_t bits, int index) {
+                    word &= ~bits;
+                    columns[index] += std::popcount(bits);
+                });
+                _uncoveredRows[y] += run.end - run.start;
+            }
+        }
+    }
 }
 
 void Coverage::Cover(int y, int x, int count) {
-    if (count <= 0) return;
-    uint64_t* row = _bits.data() + size_t(y) * _words;
-    int end = x + count, first = x >> 6, last = (end - 1) >> 6;
-    uint64_t from = ~uint64_t{0} << (x & 63), to = ~uint64_t{0} >> (63 - ((end - 1) & 63));
-    if (first == last) {
-        row[first] |= from & to;
-        return;
-    }
-    row[first] |= from;
-    std::fill(row + first + 1, row + last, ~uint64_t{0});
-    row[last] |= to;
+    if (count <= 0 || RowCovered(y)) return;
+    int* columns = _uncoveredColumns.data() + size_t(_bandOf[y]) * _words;
+    ForEachWord(y, x, count, [&](uint64_t& word, uint64_t bits, int index) {
+        int covered = std::popcount(bits & ~word);
+        word |= bits;
+        _uncoveredRows[y] -= covered;
+        columns[index] -= covered;
+    });
 }
 
 void Bands::Assign(std::span<const PixelRect> rects) {

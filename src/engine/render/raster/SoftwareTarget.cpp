@@ -88,7 +88,7 @@ void SoftwareTarget::Flush() {
         waiting.footprint = _damage.Add(waiting.patch);
     }
     ChangeOnly(_damage.End());
-    Rasterize(_waiting, _corners, _pixels);
+    Rasterize(_waiting, _corners, _pixels.data());
     _unshown.insert(_unshown.end(), _changedRects.begin(), _changedRects.end());
     if (_unshown.size() > MAX_UNSHOWN_RECTS) {
         PixelRect all;
@@ -104,10 +104,9 @@ void SoftwareTarget::ChangeOnly(const std::vector<PixelRect>& rects) {
     _changed.Assign(_changedRects);
 }
 
-void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners,
-                               std::vector<uint32_t>& pixels) {
+void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, uint32_t* pixels) {
     // From the front, each patch keeps what nothing in front of it covers, then covers what it hides itself.
-    _coverage.Reset(_width, _height);
+    _coverage.Reset(_width, _height, _changed);
     _spans.clear();
     const std::vector<Bands::Band>& bands = _changed.All();
     for (auto waiting = patches.rbegin(); waiting != patches.rend(); ++waiting) {
@@ -125,8 +124,7 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
         if (patch.bitmap) {
             source = RowSource{{patch.toSource.a, patch.source.x, patch.source.width},
                                {patch.toSource.b, patch.source.y, patch.source.height},
-                               Kind::Sampled,
-                               nullptr};
+                               Kind::Sampled};
         }
         auto findSource = [&](int y, int first) {
             if (!source) return;
@@ -140,31 +138,24 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
                            : source->u.step == Walk::ONE && Walk::IsWhole(source->u.at) ? Kind::Copied
                                                                                         : Kind::Sampled;
         };
-        std::span<const OpaqueRuns::Run> changed;
         auto row = [&](int y, int first, int count, Color tint) {
+            if (_coverage.RowCovered(y)) return;
             bool shows = false;
-            int low = first + count, high = first;
-            for (OpaqueRuns::Run run : changed) {
-                if (run.end <= first) continue;
-                if (run.start >= first + count) break;
-                int x = std::max(first, run.start), end = std::min(first + count, run.end);
-                // A part that is wholly covered already neither shows nor hides anything more.
-                _coverage.ForEachUncovered(y, x, end - x, [&](int from, int shown) {
-                    if (!std::exchange(shows, true)) findSource(y, first);
-                    AddSpan(source, y, first, from, shown, tint);
-                    low = std::min(low, x);
-                    high = end;
-                });
-            }
-            // Only what is drawn again needs covering.
+            int low = 0, high = 0;
+            _coverage.ForEachUncovered(y, first, count, [&](int from, int shown) {
+                if (!std::exchange(shows, true)) findSource(y, first), low = from;
+                AddSpan(source, y, first, from, shown, tint);
+                high = from + shown;
+            });
+            // Only what is drawn again needs covering; what lies between its parts is covered already.
             if (shows && KeepsOpaque(tint)) CoverOpaque(patch, source, y, first, low, high);
         };
         for (; band != bands.end() && band->top < footprint.bottom; ++band) {
-            changed = _changed.Runs(*band);
+            std::span<const OpaqueRuns::Run> changed = _changed.Runs(*band);
             bool reached = std::any_of(changed.begin(), changed.end(), [&](OpaqueRuns::Run run) {
                 return run.start < footprint.right && footprint.left < run.end;
             });
-            if (reached)
+            if (reached && !_coverage.BandCovered(band - bands.begin(), footprint.left, footprint.right))
                 ForEachRow(patch, std::max(band->top, footprint.top), std::min(band->bottom, footprint.bottom), row);
         }
         waiting->endSpan = _spans.size();
@@ -172,9 +163,10 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
     // What no opaque patch hides starts black; what one hides is replaced whatever was there.
     for (const Bands::Band& band : bands) {
         for (int y = band.top; y < band.bottom; ++y) {
+            if (_coverage.RowCovered(y)) continue;
             for (OpaqueRuns::Run run : _changed.Runs(band)) {
                 _coverage.ForEachUncovered(y, run.start, run.end - run.start, [&](int x, int count) {
-                    std::fill_n(pixels.data() + size_t(y) * _width + x, count, BLACK);
+                    std::fill_n(pixels + size_t(y) * _width + x, count, BLACK);
                 });
             }
         }
@@ -184,8 +176,8 @@ void SoftwareTarget::Rasterize(std::vector<Waiting>& patches, const std::vector<
         // A picture's glow is the same picture again, just after it: what it samples is sampled once for both.
         const Waiting* twin = i + 1 < patches.size() && ReadAlike(waiting, patches[i + 1]) ? &patches[++i] : nullptr;
         for (size_t span = waiting.firstSpan; span < waiting.endSpan; ++span) {
-            DrawSpan(pixels.data(), waiting.patch, _spans[span], false);
-            if (twin) DrawSpan(pixels.data(), twin->patch, _spans[twin->firstSpan + span - waiting.firstSpan], true);
+            DrawSpan(pixels, waiting.patch, _spans[span], false);
+            if (twin) DrawSpan(pixels, twin->patch, _spans[twin->firstSpan + span - waiting.firstSpan], true);
         }
     }
 }
@@ -289,18 +281,18 @@ void SoftwareTarget::Present() {
 
 Bitmap SoftwareTarget::ReadPixels() {
     Flush();
-    return ViewportOf(_pixels);
+    return ViewportOf(_pixels.data());
 }
 
 Bitmap SoftwareTarget::RedrawWhole() {
     Flush();
     std::vector<uint32_t> pixels(size_t(_width) * _height, BLACK);
     ChangeOnly({{0, 0, _width, _height}});
-    Rasterize(_shown, _shownCorners, pixels);
-    return ViewportOf(pixels);
+    Rasterize(_shown, _shownCorners, pixels.data());
+    return ViewportOf(pixels.data());
 }
 
-Bitmap SoftwareTarget::ViewportOf(const std::vector<uint32_t>& pixels) const {
+Bitmap SoftwareTarget::ViewportOf(const uint32_t* pixels) const {
     Bitmap picture(ToInt(Viewport().width), ToInt(Viewport().height));
     for (int y = 0; y < picture.Height(); ++y) {
         std::copy_n(&pixels[size_t(ToInt(Viewport().y) + y) * _width + ToInt(Viewport().x)], picture.Width(),

@@ -48,12 +48,12 @@ private:
     struct RowSource {
         Walk u, v;
         Kind kind;
-        const uint32_t* row;
+        const uint32_t* row = nullptr;
     };
 
     void Flush();
     // Draws the patches on the pixels that `_changed` holds, over black.
-    void Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, std::vector<uint32_t>& pixels);
+    void Rasterize(std::vector<Waiting>& patches, const std::vector<Vec2>& corners, uint32_t* pixels);
     // A part of a row, from `x`, that nothing covers.
     void AddSpan(const std::optional<RowSource>& source, int y, int first, int x, int count, Color tint);
     // Covers what the row hides from `low` to `high`.
@@ -63,7 +63,7 @@ private:
     // `sampled` when the samples of the span are still there from the last call.
     void DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span, bool sampled);
     void ChangeOnly(const std::vector<PixelRect>& rects);
-    Bitmap ViewportOf(const std::vector<uint32_t>& pixels) const;
+    Bitmap ViewportOf(const uint32_t* pixels) const;
 
     SDL_Window* _window = nullptr;
     int _width = 0;
