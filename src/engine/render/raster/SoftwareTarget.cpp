@@ -83,12 +83,17 @@ void SoftwareTarget::Draw(const Patch& patch) {
 
 void SoftwareTarget::Flush() {
     if (std::exchange(_flushed, true)) return;
+    // Pixels kept in another place hold nothing of the last frame.
+    if (uint32_t* frame = FrameStore(); frame != _frame) {
+        _damage.Invalidate();
+        _frame = frame;
+    }
     for (Waiting& waiting : _waiting) {
         waiting.patch.corners = {_corners.data() + waiting.firstCorner, waiting.patch.corners.size()};
         waiting.footprint = _damage.Add(waiting.patch);
     }
     ChangeOnly(_damage.End());
-    Rasterize(_waiting, _corners, _pixels.data());
+    Rasterize(_waiting, _corners, _frame);
     _unshown.insert(_unshown.end(), _changedRects.begin(), _changedRects.end());
     if (_unshown.size() > MAX_UNSHOWN_RECTS) {
         PixelRect all;
@@ -267,9 +272,9 @@ void SoftwareTarget::Present() {
         if (rect.IsEmpty()) continue;
         SDL_Rect& shown =
             presented.emplace_back(SDL_Rect{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
-        SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_XRGB8888,
-                          _pixels.data() + size_t(rect.top) * _width + rect.left, _width * sizeof(uint32_t),
-                          surface->format->format,
+        if (_frame == surface->pixels) continue;
+        SDL_ConvertPixels(shown.w, shown.h, SDL_PIXELFORMAT_XRGB8888, _frame + size_t(rect.top) * _width + rect.left,
+                          _width * sizeof(uint32_t), surface->format->format,
                           static_cast<uint8_t*>(surface->pixels) + size_t(rect.top) * surface->pitch +
                               rect.left * surface->format->BytesPerPixel,
                           surface->pitch);
@@ -281,7 +286,7 @@ void SoftwareTarget::Present() {
 
 Bitmap SoftwareTarget::ReadPixels() {
     Flush();
-    return ViewportOf(_pixels.data());
+    return ViewportOf(_frame);
 }
 
 Bitmap SoftwareTarget::RedrawWhole() {
@@ -290,6 +295,13 @@ Bitmap SoftwareTarget::RedrawWhole() {
     ChangeOnly({{0, 0, _width, _height}});
     Rasterize(_shown, _shownCorners, pixels.data());
     return ViewportOf(pixels.data());
+}
+
+uint32_t* SoftwareTarget::FrameStore() {
+    SDL_Surface* surface = _window ? SDL_GetWindowSurface(_window) : nullptr;
+    bool laidOutAsOurs = surface && surface->format->format == SDL_PIXELFORMAT_XRGB8888 && surface->w == _width &&
+                         surface->h == _height && surface->pitch == _width * int{sizeof(uint32_t)};
+    return laidOutAsOurs ? static_cast<uint32_t*>(surface->pixels) : _pixels.data();
 }
 
 Bitmap SoftwareTarget::ViewportOf(const uint32_t* pixels) const {

@@ -63,12 +63,16 @@ private:
     // `sampled` when the samples of the span are still there from the last call.
     void DrawSpan(uint32_t* pixels, const Patch& patch, const Span& span, bool sampled);
     void ChangeOnly(const std::vector<PixelRect>& rects);
+    // Where the frame is kept: in the window's own pixels where they are laid out as ours, so that showing it copies
+    // nothing.
+    uint32_t* FrameStore();
     Bitmap ViewportOf(const uint32_t* pixels) const;
 
     SDL_Window* _window = nullptr;
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _pixels;
+    uint32_t* _frame = nullptr;
     std::vector<uint32_t> _samples;
     // This frame's patches until it is flushed, and then the last frame's.
     std::vector<Waiting> _waiting, _shown;
