@@ -84,13 +84,18 @@ TEST(DamageTest, ChangesWhatMovedChangedCameOrWentOrChangedPlaceInTheOrderWhereI
     movedLeft.rect.x += 5;
     redLeft.color = Color{1, 0, 0};
     // An opaque card over the middle, and pictures under and beside it.
-    const Quad card{{30, 30, 40, 40}, Color{0.2f, 0.4f, 0.6f}}, under{{40, 40, 10, 10}}, across{{60, 40, 20, 10}};
+    const Quad card{{30, 30, 40, 40}, Color{0.2f, 0.4f, 0.6f}}, under{{35, 35, 20, 20}}, across{{60, 40, 20, 15}};
     Quad movedUnder = under, movedAcross = across, movedCard = card, clearCard = card, turnedCard = card;
     movedUnder.rect.x += 5;
     movedAcross.rect.x += 3;
     movedCard.rect.y += 1;
     clearCard.color.a = 0.99f;
     turnedCard.degrees = 45;
+    // A column stretched across the card: clear in its first rows, then opaque.
+    Bitmap column(1, 40);
+    for (int y = 12; y < 40; ++y) column.Row(y)[0] = 0xff336699;
+    Quad edgedCard = card;
+    edgedCard.bitmap = &column;
     struct Case {
         const char* name;
         std::vector<Quad> before, after;
@@ -113,12 +118,17 @@ TEST(DamageTest, ChangesWhatMovedChangedCameOrWentOrChangedPlaceInTheOrderWhereI
         {"removed", {left, right, far}, {left, far}, {{60, 10, 80, 30}}, {{10, 10, 30, 30}, {10, 70, 30, 90}}},
         {"swapped", {right, overRight, far}, {overRight, right, far}, {{70, 20, 80, 30}}, {{10, 70, 30, 90}}},
         {"hidden by a card that stays", {under, card, far}, {movedUnder, card, far}, {}, {SCREEN}},
-        {"partly hidden", {across, card}, {movedAcross, card}, {{70, 40, 83, 50}}, {{30, 30, 70, 70}}},
-        {"in front of the card", {card, under}, {card, movedUnder}, {{40, 40, 55, 50}}, {{30, 55, 70, 70}}},
+        {"partly hidden", {across, card}, {movedAcross, card}, {{70, 40, 83, 55}}, {{30, 30, 70, 70}}},
+        {"in front of the card", {card, under}, {card, movedUnder}, {{35, 35, 60, 55}}, {{30, 55, 70, 70}}},
         {"under a card that moved", {under, card}, {movedUnder, movedCard}, {{30, 30, 70, 71}}, {{10, 70, 30, 71}}},
-        {"from in front of the card to behind it", {card, under}, {movedUnder, card}, {{40, 40, 50, 50}}, {}},
-        {"under a card that is not quite opaque", {under, clearCard}, {movedUnder, clearCard}, {{40, 40, 55, 50}}, {}},
-        {"under a turned card", {under, turnedCard}, {movedUnder, turnedCard}, {{40, 40, 55, 50}}, {}},
+        {"from in front of the card to behind it", {card, under}, {movedUnder, card}, {{35, 35, 55, 55}}, {}},
+        {"under a card that is not quite opaque", {under, clearCard}, {movedUnder, clearCard}, {{35, 35, 60, 55}}, {}},
+        {"under a turned card", {under, turnedCard}, {movedUnder, turnedCard}, {{35, 35, 60, 55}}, {}},
+        {"under a card's clear and opaque rows",
+         {under, edgedCard},
+         {movedUnder, edgedCard},
+         {{35, 35, 60, 42}},
+         {{30, 42, 70, 70}}},
     };
     for (const Case& test : cases) {
         Damage damage;
@@ -145,9 +155,32 @@ TEST(DamageTest, ABitmapInThePlaceOfAnotherOrANewSizeChangesEverythingItTouches)
     EXPECT_EQ(Changes(damage, {quad}, wider), std::vector{wider});
 }
 
+// Scattered changes, more than the rectangles kept, are joined with their neighbours, never across the gap between
+// two groups.
+TEST(DamageTest, ManySmallChangesJoinNearbyIntoFewRectanglesThatCoverThemAll) {
+    std::vector<Quad> before, after;
+    for (float x : {5.f, 85.f}) {
+        for (int i = 0; i < 24; ++i) {
+            Quad spark{{x + i % 3 * 4, 4.f * i, 2, 2}};
+            before.push_back(spark);
+            spark.rect.y += 1;
+            after.push_back(spark);
+        }
+    }
+    Damage damage;
+    Changes(damage, before);
+    std::vector<PixelRect> changes = Changes(damage, after);
+    EXPECT_LE(changes.size(), 32u);
+    for (const Quad& spark : before) {
+        auto [x, y] = std::pair{ToInt(spark.rect.x), ToInt(spark.rect.y)};
+        EXPECT_TRUE(Covers(changes, {x, y, x + 2, y + 3})) << x << "," << y;
+    }
+    for (const PixelRect& change : changes) EXPECT_TRUE(change.Intersection({15, 0, 85, 100}).IsEmpty());
+}
+
 // What changes behind a card is drawn when the card moves away, and when it fades.
 TEST(DamageTest, WhatChangedBehindACardShowsWhenTheCardGoes) {
-    Quad back{{0, 0, 100, 100}, Color{0.5f, 0.5f, 0.5f}}, picture{{40, 40, 10, 10}, Color{1, 0, 0}};
+    Quad back{{0, 0, 100, 100}, Color{0.5f, 0.5f, 0.5f}}, picture{{40, 40, 20, 20}, Color{1, 0, 0}};
     Quad card{{30, 30, 40, 40}, Color{0, 0, 1}};
     const auto frames = std::to_array<std::function<void()>>({
         [] {},
@@ -174,6 +207,8 @@ TEST(DamageTest, FramesDrawnOverTheLastAreThoseDrawnWhole) {
     Random random(7);
     std::vector<Bitmap> bitmaps;
     for (int i = 0; i < 4; ++i) bitmaps.push_back(Noise(random, random.Range(3, 30), random.Range(3, 30), i % 2 == 0));
+    // A card's edge: one column, stretched across.
+    bitmaps.push_back(Noise(random, 1, 45, true));
     auto randomQuad = [&] {
         Quad quad{
             {random.Range(-20.f, 100.f), random.Range(-20.f, 100.f), random.Range(2.f, 50.f), random.Range(2.f, 50.f)}};
@@ -184,8 +219,11 @@ TEST(DamageTest, FramesDrawnOverTheLastAreThoseDrawnWhole) {
     };
     std::vector<Quad> quads;
     for (int i = 0; i < 12; ++i) quads.push_back(randomQuad());
-    // Opaque cards, which hide what changes behind them while they stay.
-    for (float x : {10.f, 50.f}) quads.insert(quads.begin() + 8, Quad{{x, 30, 40, 45}, Color{0.3f, 0.6f, 0.2f}});
+    // Opaque cards, plain and edged, which hide what changes behind them while they stay.
+    Quad plainCard{{10, 30, 40, 45}, Color{0.3f, 0.6f, 0.2f}}, edgedCard = plainCard;
+    edgedCard.rect.x = 50;
+    edgedCard.bitmap = &bitmaps.back();
+    quads.insert(quads.begin() + 8, {plainCard, edgedCard});
 
     SoftwareTarget kept(100, 100);
     for (int frame = 0; frame < 200; ++frame) {

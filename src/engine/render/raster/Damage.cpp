@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/render/raster/Rows.h"
+
 namespace zt {
 namespace {
 
@@ -16,18 +18,19 @@ constexpr size_t MAX_PRINT_WORDS = 1 + 2 * MAX_CORNERS + 4 + 8 + 2 + 1 + 2 + 4 +
 constexpr int64_t MERGE_GROWTH_PERCENT = 25;
 // Smaller patches hide too little to be worth cutting changes by.
 constexpr int64_t MIN_HIDER_AREA = 1024;
+// Hiders are found by square cells of the screen, so many pixels wide as a power of two.
+constexpr int CELL_SHIFT = 5;
+// How many of the hiders just in front of one are looked at for one that holds it.
+constexpr ptrdiff_t NEAR_HIDERS = 8;
 
-// The pixels that a patch paints over whatever lies behind: all it covers, where it is a plain upright rectangle that
-// is wholly opaque.
-PixelRect Hides(const Patch& patch, const PixelRect& footprint) {
+// Whether a patch may paint over whatever lies behind it, as an upright rectangle that is wholly opaque.
+bool MayHide(const Patch& patch, const PixelRect& footprint) {
     // Between its two ends a gradient's alpha never falls below the lower.
-    bool opaque = !patch.bitmap && !patch.paint.additive && patch.paint.top.a >= 1 && patch.paint.bottom.a >= 1;
-    if (!opaque || footprint.Area() < MIN_HIDER_AREA) return {};
+    bool opaque = !patch.paint.additive && patch.paint.top.a >= 1 && patch.paint.bottom.a >= 1;
+    if (!opaque || footprint.Area() < MIN_HIDER_AREA) return false;
     std::span<const Vec2> at = patch.corners;
-    bool upright =
-        at.size() == 4 && ((at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y && at[2].y == at[3].y) ||
-                           (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y));
-    return upright ? footprint : PixelRect{};
+    return at.size() == 4 && ((at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y && at[2].y == at[3].y) ||
+                              (at[0].x == at[1].x && at[2].x == at[3].x && at[0].y == at[3].y && at[1].y == at[2].y));
 }
 
 uint64_t HashWords(const uint32_t* words, size_t count) {
@@ -80,8 +83,50 @@ PixelRect Damage::Add(const Patch& patch) {
     auto first = static_cast<uint32_t>(_frame.words.size());
     _frame.words.insert(_frame.words.end(), print, word);
     PixelRect footprint = Footprint(patch);
-    _frame.prints.push_back({HashWords(print, count), first, count, footprint, Hides(patch, footprint)});
+    Print& added = _frame.prints.emplace_back(HashWords(print, count), first, count, footprint);
+    if (MayHide(patch, footprint)) {
+        if (!patch.bitmap) {
+            added.hides = footprint;
+        } else if (Edge edge{patch.bitmap, patch.toSource, patch.source}; edge.Repeats()) {
+            added.edge = static_cast<int>(_frame.edges.size());
+            _frame.edges.push_back(edge);
+        }
+    }
     return footprint;
+}
+
+bool Damage::Edge::Repeats() const {
+    return Walk(toSource.a, source.x, source.width).min == Walk(toSource.a, source.x, source.width).max &&
+           Walk(toSource.b, source.y, source.height).step == 0;
+}
+
+PixelRect Damage::Edge::OpaqueRows(const PixelRect& footprint) const {
+    Walk v(toSource.b, source.y, source.height);
+    auto column = static_cast<int>(Walk(toSource.a, source.x, source.width).min >> 16);
+    PixelRect longest, run = footprint;
+    for (int y = footprint.top; y <= footprint.bottom; ++y) {
+        if (y < footprint.bottom) {
+            v.Start(toSource.Apply({footprint.left + 0.5f, y + 0.5f}).y);
+            if (Walk::IsWhole(v.Clamped()) && bitmap->Row(v.Clamped() >> 16)[column] >> 24 == 255) continue;
+        }
+        run.bottom = y;
+        if (run.Area() > longest.Area()) longest = run;
+        run.top = y + 1;
+    }
+    return longest.Area() >= MIN_HIDER_AREA ? longest : PixelRect{};
+}
+
+PixelRect Damage::HidesOf(size_t j, size_t i) {
+    Print& print = _frame.prints[j];
+    if (print.edge < 0) return print.hides;
+    Edge& edge = _frame.edges[print.edge];
+    if (!edge.known) {
+        const Print& before = _last.prints[i];
+        bool knownBefore = before.edge >= 0 && _last.edges[before.edge].known;
+        print.hides = knownBefore ? before.hides : edge.OpaqueRows(print.footprint);
+        edge.known = true;
+    }
+    return print.hides;
 }
 
 bool Damage::Frame::Same(const Print& print, const Frame& other, const Print& otherPrint) const {
@@ -151,13 +196,30 @@ void Damage::MarkChanged() {
         _used[_matched[j]] = true;
     }
     // A kept patch stands in the same order among the others kept in both frames, so the hiders come in order of
-    // their places in either. Those before `start` stand behind every change.
+    // their places in either. Those before `start` stand behind every change, and one inside another just in front
+    // of it, as a card's layers are, hides nothing more.
     _hiders.clear();
-    for (size_t j = start; j < frame.size(); ++j) {
+    for (size_t j = frame.size(); j-- > start;) {
         bool inTail = j >= frameEnd;
-        if ((inTail || _kept[j]) && !frame[j].hides.IsEmpty()) {
-            int i = inTail ? static_cast<int>(j - frameEnd + lastEnd) : _matched[j];
-            _hiders.push_back({frame[j].hides, i, static_cast<int>(j)});
+        if (!inTail && !_kept[j]) continue;
+        auto i = static_cast<int>(inTail ? j - frameEnd + lastEnd : _matched[j]);
+        PixelRect hides = HidesOf(j, i);
+        if (hides.IsEmpty()) continue;
+        auto near = _hiders.end() - std::min<ptrdiff_t>(std::ssize(_hiders), NEAR_HIDERS);
+        if (std::none_of(near, _hiders.end(),
+                         [&](const Hider& hider) { return hider.hides.Union(hides) == hider.hides; }))
+            _hiders.push_back({hides, i, static_cast<int>(j)});
+    }
+    std::reverse(_hiders.begin(), _hiders.end());
+    _cellColumns = CellsOf(_screen).right;
+    _cells.assign(size_t(_cellColumns) * CellsOf(_screen).bottom, {});
+    for (const Hider& hider : _hiders) {
+        PixelRect cells = CellsOf(hider.hides);
+        for (int row = cells.top; row < cells.bottom; ++row) {
+            for (int column = cells.left; column < cells.right; ++column) {
+                Cell& cell = _cells[size_t(row) * _cellColumns + column];
+                cell = {std::max(cell.last, hider.last), std::max(cell.frame, hider.frame)};
+            }
         }
     }
     for (size_t i = start; i < lastEnd; ++i) {
@@ -168,15 +230,31 @@ void Damage::MarkChanged() {
     }
 }
 
+PixelRect Damage::CellsOf(const PixelRect& rect) const {
+    PixelRect shown = rect.Intersection(_screen);
+    if (shown.IsEmpty()) return {};
+    return {shown.left >> CELL_SHIFT, shown.top >> CELL_SHIFT, ((shown.right - 1) >> CELL_SHIFT) + 1,
+            ((shown.bottom - 1) >> CELL_SHIFT) + 1};
+}
+
 void Damage::NoteShown(const PixelRect& footprint, int place, bool last) {
+    // Most changes lie where no hider in front of them reaches, as their cells tell.
+    PixelRect cells = CellsOf(footprint);
+    bool reached = false;
+    for (int row = cells.top; row < cells.bottom && !reached; ++row) {
+        for (int column = cells.left; column < cells.right; ++column) {
+            const Cell& cell = _cells[size_t(row) * _cellColumns + column];
+            reached |= (last ? cell.last : cell.frame) > place;
+        }
+    }
+    if (!reached) return Note(footprint);
     auto inFront = std::upper_bound(_hiders.begin(), _hiders.end(), place,
                                     [&](int at, const Hider& hider) { return at < (last ? hider.last : hider.frame); });
-    // Most changes lie behind none.
     inFront = std::find_if(inFront, _hiders.end(),
                            [&](const Hider& hider) { return !footprint.Intersection(hider.hides).IsEmpty(); });
     if (inFront == _hiders.end()) return Note(footprint);
     _shown.assign(1, footprint);
-    for (; inFront != _hiders.end(); ++inFront) {
+    for (; inFront != _hiders.end() && !_shown.empty(); ++inFront) {
         for (size_t k = 0; k < _shown.size();) {
             PixelRect piece = _shown[k], hidden = piece.Intersection(inFront->hides);
             if (hidden.IsEmpty()) {

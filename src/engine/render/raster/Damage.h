@@ -59,20 +59,36 @@ private:
         uint64_t hash;
         uint32_t firstWord, wordCount;
         PixelRect footprint;
-        // What it paints over whatever lies behind it.
-        PixelRect hides;
+        // What it paints over whatever lies behind it, for an edge once known.
+        PixelRect hides = {};
+        // Its place among the frame's edges, if it is one.
+        int edge = -1;
+    };
+    // A bitmap patch that repeats one column of its bitmap upright, as the edges of cards and buttons do, so that its
+    // opaque rows hide what lies behind. They are worked out once it is kept, and once while it stays.
+    struct Edge {
+        const Bitmap* bitmap;
+        Affine toSource;
+        Rect source;
+        bool known = false;
+
+        bool Repeats() const;
+        PixelRect OpaqueRows(const PixelRect& footprint) const;
     };
     struct Frame {
         std::vector<Print> prints;
         std::vector<uint32_t> words;
+        std::vector<Edge> edges;
 
         bool Same(const Print& print, const Frame& other, const Print& otherPrint) const;
-        void Clear() { prints.clear(), words.clear(); }
+        void Clear() { prints.clear(), words.clear(), edges.clear(); }
     };
 
     // Pairs equal patches of the two frames, keeps the most pairs that stand in the same order in both, and notes
     // where every other patch of either frame lands.
     void MarkChanged();
+    // What the kept patch `j` of this frame, which was `i` of the last, hides.
+    PixelRect HidesOf(size_t j, size_t i);
     // Notes the part of a changed patch's footprint that no kept patch in front of it hides. `place` is the patch's
     // in its frame.
     void NoteShown(const PixelRect& footprint, int place, bool last);
@@ -83,6 +99,12 @@ private:
         PixelRect hides;
         int last, frame;
     };
+    // The frontmost places in both frames of the hiders that reach into a cell of the screen.
+    struct Cell {
+        int last = -1, frame = -1;
+    };
+    // The cells that a rectangle reaches into on the screen.
+    PixelRect CellsOf(const PixelRect& rect) const;
 
     Frame _last, _frame;
     PixelRect _screen;
@@ -94,6 +116,8 @@ private:
     std::vector<int> _matched;
     std::vector<int> _tails, _before;
     std::vector<Hider> _hiders;
+    std::vector<Cell> _cells;
+    int _cellColumns = 0;
     std::vector<PixelRect> _shown;
 };
 
