@@ -11,6 +11,9 @@ namespace {
 
 // More rectangles cost more to test every patch against than they save.
 constexpr size_t MAX_RECTS = 32;
+// Rectangles are joined down to that many once all are noted, when the two that grow least by it are known, and
+// before only where there are so many more that finding those would cost more than it spares.
+constexpr size_t MAX_NOTED_RECTS = 64;
 // What a patch's print holds at most: a count, the corners, and the rest.
 constexpr size_t MAX_CORNERS = 16;
 constexpr size_t MAX_PRINT_WORDS = 1 + 2 * MAX_CORNERS + 4 + 8 + 2 + 1 + 2 + 4 + 6;
@@ -142,6 +145,7 @@ const std::vector<PixelRect>& Damage::End() {
         _whole = false;
     } else {
         MarkChanged();
+        Fit(MAX_RECTS);
     }
     std::swap(_last, _frame);
     _frame.Clear();
@@ -291,20 +295,39 @@ void Damage::Note(const PixelRect& rect) {
         i = 0;
     }
     _changed.push_back(added);
-    if (_changed.size() <= MAX_RECTS) return;
-    // Too many: the two that grow least by becoming one do.
-    size_t bestA = 0, bestB = 1;
-    int64_t bestGrowth = INT64_MAX;
-    for (size_t a = 0; a < _changed.size(); ++a) {
-        for (size_t b = a + 1; b < _changed.size(); ++b) {
-            int64_t growth = _changed[a].Union(_changed[b]).Area() - _changed[a].Area() - _changed[b].Area();
-            if (growth < bestGrowth) bestGrowth = growth, bestA = a, bestB = b;
+    if (_changed.size() > MAX_NOTED_RECTS) Fit(MAX_RECTS);
+}
+
+void Damage::Fit(size_t count) {
+    size_t n = _changed.size();
+    if (n <= count) return;
+    // What each pair would add by becoming one, worked out once and then only for each rectangle joined. The joined
+    // rectangle takes the first's place, and the second's is left empty.
+    auto growth = [&](size_t a, size_t b) {
+        return _changed[a].Union(_changed[b]).Area() - _changed[a].Area() - _changed[b].Area();
+    };
+    _growths.resize(n * n);
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = a + 1; b < n; ++b) _growths[a * n + b] = growth(a, b);
+    }
+    for (size_t left = n; left > count; --left) {
+        size_t bestA = 0, bestB = 0;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t a = 0; a < n; ++a) {
+            if (_changed[a].IsEmpty()) continue;
+            for (size_t b = a + 1; b < n; ++b) {
+                if (_growths[a * n + b] < bestGrowth && !_changed[b].IsEmpty())
+                    bestGrowth = _growths[a * n + b], bestA = a, bestB = b;
+            }
+        }
+        _changed[bestA] = _changed[bestA].Union(_changed[bestB]);
+        _changed[bestB] = {};
+        for (size_t c = 0; c < n; ++c) {
+            if (c != bestA && !_changed[c].IsEmpty())
+                _growths[std::min(c, bestA) * n + std::max(c, bestA)] = growth(c, bestA);
         }
     }
-    PixelRect merged = _changed[bestA].Union(_changed[bestB]);
-    _changed.erase(_changed.begin() + static_cast<ptrdiff_t>(bestB));
-    _changed.erase(_changed.begin() + static_cast<ptrdiff_t>(bestA));
-    Note(merged);
+    std::erase_if(_changed, [](const PixelRect& rect) { return rect.IsEmpty(); });
 }
 
 } // namespace zt

@@ -93,6 +93,8 @@ private:
     // in its frame.
     void NoteShown(const PixelRect& footprint, int place, bool last);
     void Note(const PixelRect& rect);
+    // Joins rectangles until at most `count` are left.
+    void Fit(size_t count);
 
     // A kept patch that hides what lies behind it, with its places in both frames.
     struct Hider {
@@ -119,6 +121,7 @@ private:
     std::vector<Cell> _cells;
     int _cellColumns = 0;
     std::vector<PixelRect> _shown;
+    std::vector<int64_t> _growths;
 };
 
 } // namespace zt
