@@ -124,24 +124,29 @@ TEST(RowsTest, FillingWithOnePixelEqualsBlendingCopiesOfIt) {
 // Walks along rows on whole pixels and between them, stretched, turned, backwards, standing still, and reaching past
 // the picture's ends into its clear margin, where the walk is clamped.
 TEST(RowsTest, SamplingMeetsTheDefinition) {
-    Bitmap bitmap(9, 7);
+    Bitmap bitmap(23, 19);
     uint32_t seed = 7;
     for (int y = -1; y <= bitmap.Height(); ++y) {
         for (int x = -1; x <= bitmap.Width(); ++x) {
             bool margin = x < 0 || y < 0 || x == bitmap.Width() || y == bitmap.Height();
-            // Areas of one colour as well as busy ones.
-            bitmap.Row(y)[x] = margin ? 0 : x < 4 && y < 4 ? 0xff6080a0 : Random(seed) | (x + y) % 3 * 0xff000000;
+            // An area of one colour, columns of one colour, rows of one colour, and busy pixels.
+            uint32_t busy = Random(seed) | (x + y) % 3 * 0xff000000;
+            uint32_t stripe = (x < 12 ? y : x) % 3 == 0 ? 0x80402010 : (x < 12 ? y : x) % 3 == 1 ? 0xff204060 : 0;
+            bitmap.Row(y)[x] = margin ? 0 : x < 12 && y < 10 ? 0xff6080a0 : x < 12 || y < 10 ? stripe : busy;
         }
     }
     struct Case {
         float uStep, vStep, uStart, vStart;
     };
     const Case cases[] = {
-        {1, 0, 0.5f, 0.5f},     {1, 0, 2.75f, 1.5f},      {1, 0, 1.5f, 2.3f},         {1, 0, 0.8f, 3.6f},
-        {0.25f, 0, 1.1f, 2.5f}, {0.8f, 0.3f, 0.6f, 0.4f}, {0.7f, -0.6f, 1.2f, 6.1f},  {-0.9f, 0.2f, 8.4f, 1.7f},
-        {0, 0, 3.3f, 3.7f},     {0, 1, 2.5f, 0.2f},       {1.5f, 0.5f, -1.2f, -0.8f}, {0.6f, 0.6f, 5.5f, 4.9f},
-        {1, 0, 8.5f, 6.5f},     {0.5f, 0.5f, 0, 0},       {1, 0, -0.5f, 7.2f},        {0.31f, 0.77f, 0.9f, 0.1f},
-        {0.5f, 0, 8.5f, 7.5f},  {0, 0, 9.5f, 7.5f},
+        {1, 0, 0.5f, 0.5f},         {1, 0, 2.75f, 1.5f},        {1, 0, 1.5f, 12.3f},
+        {1, 0, 10.8f, 3.6f},        {0.25f, 0, 11.1f, 2.5f},    {0.8f, 0.3f, 0.6f, 0.4f},
+        {0.7f, -0.6f, 1.2f, 18.1f}, {-0.9f, 0.2f, 22.4f, 1.7f}, {0, 0, 3.3f, 3.7f},
+        {0, 1, 12.5f, 0.2f},        {1.5f, 0.5f, -1.2f, -0.8f}, {0.6f, 0.6f, 5.5f, 4.9f},
+        {1, 0, 20.5f, 18.5f},       {0.5f, 0.5f, 0, 0},         {1, 0, -0.5f, 19.2f},
+        {0.31f, 0.77f, 0.9f, 0.1f}, {0.97f, 0.26f, 6.6f, 9.4f}, {0.26f, -0.97f, 14.1f, 16.2f},
+        {0.8f, 0.3f, 8.2f, 11.1f},  {-0.7f, 0.7f, 20.3f, 4.4f}, {0.5f, 0, 22.5f, 19.5f},
+        {0, 0, 23.5f, 19.5f},
     };
     for (bool margin : {false, true}) {
         float first = margin ? -1 : 0;

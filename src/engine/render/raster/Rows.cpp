@@ -19,15 +19,13 @@ using PixelBytes = uint8_t __attribute__((vector_size(8)));
 constexpr uint32_t EVEN_BYTES = 0x00ff00ff;
 constexpr uint64_t BOTH_ALPHAS = 0xff000000ff000000;
 
-uint32_t Factor(float channel) { return static_cast<uint32_t>(channel * 256 + 0.5f); }
-
 // Factors from 0 to 256.
 struct Factors {
     Lanes blueRed;
     Lanes greenAlpha;
 };
 
-// Factor() of each channel at once: a tint's channels lie between 0 and 1.
+// Each channel's factor, channel * 256 + 0.5 rounded down, at once: a tint's channels lie between 0 and 1.
 Factors ToFactors(Color color) {
     Floats channels{color.r, color.g, color.b, color.a};
     Lanes factors = Lanes(__builtin_convertvector(channels * 256 + 0.5f, Ints));
@@ -167,6 +165,61 @@ template <class F>
     return pixel;
 }
 
+// Two pixels side by side.
+[[gnu::always_inline]] inline uint64_t Pair(const uint32_t* pixels) {
+    uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+// Two pixels, a channel to a lane: the first in lanes 0 to 3.
+[[gnu::always_inline]] inline Signed Widen(Pixels pixels, int first, int second) {
+    return __builtin_convertvector(PixelBytes(Halves(Pixels{pixels[first], pixels[second]})[0]), Signed);
+}
+
+// MixSquare() of two squares, whose upper pixels `upper` holds, and their lower ones `lower`, with the first one's
+// shares in lanes 0 to 3.
+[[gnu::always_inline]] inline uint64_t MixTwoSquares(Pixels upper, Pixels lower, Signed across, Signed down) {
+    Signed top = Towards(Widen(upper, 0, 2), Widen(upper, 1, 3), across);
+    Signed bottom = Towards(Widen(lower, 0, 2), Widen(lower, 1, 3), across);
+    Signed mixed = Towards(top, bottom, down);
+    mixed = __builtin_elementwise_min(__builtin_elementwise_max(mixed, Signed{}), Signed{} + 255);
+    return uint64_t(__builtin_convertvector(mixed, PixelBytes));
+}
+
+// Four samples at a time, inside the picture, short of its last pixels: where all four squares are of one colour
+// each, as flat art mostly is, that colour, and otherwise each square mixed as MixSquare() does, two at a time.
+int MixSquaresByFours(uint32_t* samples, const uint32_t* origin, int stride, Walk u, Walk v, int count) {
+    const Ints steps{0, 1, 2, 3};
+    Ints x = static_cast<int>(u.at) + steps * static_cast<int>(u.step);
+    Ints y = static_cast<int>(v.at) + steps * static_cast<int>(v.step);
+    const int acrossStep = static_cast<int>(u.step) * 4, downStep = static_cast<int>(v.step) * 4;
+    const uint32_t* below = origin + stride;
+    int done = 0;
+    for (; done <= count - 4; done += 4, x += acrossStep, y += downStep) {
+        Ints at = (y >> 16) * stride + (x >> 16);
+        // The pixel and the next along, above and below, for each sample.
+        Pixels upper01 = Pixels(Halves{Pair(origin + at[0]), Pair(origin + at[1])});
+        Pixels upper23 = Pixels(Halves{Pair(origin + at[2]), Pair(origin + at[3])});
+        Pixels lower01 = Pixels(Halves{Pair(below + at[0]), Pair(below + at[1])});
+        Pixels lower23 = Pixels(Halves{Pair(below + at[2]), Pair(below + at[3])});
+        Pixels first01 = __builtin_shufflevector(upper01, upper01, 0, 0, 2, 2);
+        Pixels first23 = __builtin_shufflevector(upper23, upper23, 0, 0, 2, 2);
+        Halves differ = Halves((upper01 ^ first01) | (lower01 ^ first01) | (upper23 ^ first23) | (lower23 ^ first23));
+        Pixels mixed = __builtin_shufflevector(upper01, upper23, 0, 2, 4, 6);
+        if (differ[0] | differ[1]) {
+            Signed shares = Signed((x >> 1 & 0x7f80) | (y << 15 & 0x7f800000));
+            mixed = Pixels(
+                Halves{MixTwoSquares(upper01, lower01, __builtin_shufflevector(shares, shares, 0, 0, 0, 0, 2, 2, 2, 2),
+                                     __builtin_shufflevector(shares, shares, 1, 1, 1, 1, 3, 3, 3, 3)),
+                       MixTwoSquares(upper23, lower23, __builtin_shufflevector(shares, shares, 4, 4, 4, 4, 6, 6, 6, 6),
+                                     __builtin_shufflevector(shares, shares, 5, 5, 5, 5, 7, 7, 7, 7))});
+        }
+        Store(samples + done, mixed);
+    }
+    return done;
+}
+
 // Each sample mixes the four pixels around where the walks are. Inside, short of the last pixel along either walk,
 // the next pixel along and the one below are there to read, and a share of 0 gives them no weight.
 template <bool CLAMPED>
@@ -250,10 +303,13 @@ void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int coun
         if (!down) return MixRows(samples, upper, upper + 1, across, count);
     }
     // Most rows of a turned picture stay inside it from end to end, and need no clamping on the way.
-    if (u.StaysInside(count) && v.StaysInside(count)) return MixSquares<false>(samples, origin, stride, u, v, count);
+    if (u.StaysInside(count) && v.StaysInside(count)) {
+        int done = MixSquaresByFours(samples, origin, stride, u, v, count);
+        u.at += u.step * done;
+        v.at += v.step * done;
+        return MixSquares<false>(samples + done, origin, stride, u, v, count - done);
+    }
     MixSquares<true>(samples, origin, stride, u, v, count);
 }
-
-bool KeepsOpaque(Color tint) { return Factor(tint.a) >= 256; }
 
 } // namespace zt

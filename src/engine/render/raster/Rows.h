@@ -40,7 +40,8 @@ void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint);
 void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint);
 // What a walk through the bitmap meets, filtered or nearest.
 void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int count, bool smooth);
-// True where a tint leaves an opaque pixel opaque.
-bool KeepsOpaque(Color tint);
+// True where a tint leaves an opaque pixel opaque: its alpha's factor, as the kernels work it out, is 256. Asked of
+// every row of a patch.
+inline bool KeepsOpaque(Color tint) { return tint.a * 256 + 0.5f >= 256; }
 
 } // namespace zt
