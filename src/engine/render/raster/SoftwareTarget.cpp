@@ -77,8 +77,9 @@ void SoftwareTarget::BeginFrame() {
 }
 
 void SoftwareTarget::Draw(const Patch& patch) {
-    _waiting.push_back({patch, _corners.size()});
-    _corners.insert(_corners.end(), patch.corners.begin(), patch.corners.end());
+    _waiting.emplace_back(patch, _corners.size());
+    // One at a time: inserting a range of four costs several times as much.
+    for (Vec2 corner : patch.corners) _corners.push_back(corner);
 }
 
 void SoftwareTarget::Flush() {

@@ -36,8 +36,14 @@ public:
         if (!(pixels >= MIN_PIXELS) || !std::isfinite(pen.x + pen.y + pixels) || reach.Intersection(_clip).IsEmpty())
             return;
 
-        int step = RoundToInt(std::log2(std::min(pixels, MAX_PIXELS)) * SIZE_STEPS);
-        float rasterPixels = std::exp2(step / SIZE_STEPS);
+        // The glyphs of a text mostly share a size.
+        if (pixels != _sizedFor) {
+            _sizedFor = pixels;
+            _step = RoundToInt(std::log2(std::min(pixels, MAX_PIXELS)) * SIZE_STEPS);
+            _rasterPixels = std::exp2(_step / SIZE_STEPS);
+        }
+        int step = _step;
+        float rasterPixels = _rasterPixels;
         int shift = 0;
         Affine place;
         if (_upright && pixels <= MAX_PIXELS) {
@@ -71,6 +77,10 @@ private:
     Affine _toPixels;
     float _scale;
     bool _upright;
+    // The size step of the glyph size last drawn.
+    float _sizedFor = 0;
+    int _step = 0;
+    float _rasterPixels = 0;
 };
 
 } // namespace
