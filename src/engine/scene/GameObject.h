@@ -20,7 +20,11 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    // Searches by name find what the tree held, so a new name changes the tree.
+    void SetName(std::string name) {
+        if (name != _name) TreeChanged();
+        _name = std::move(name);
+    }
     // The names from its scene down, joined by "/".
     std::string Path() const;
     // What physics queries filter by.

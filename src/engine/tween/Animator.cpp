@@ -1,5 +1,7 @@
 #include "engine/tween/Animator.h"
 
+#include <bit>
+
 #include "base/Algorithms.h"
 #include "engine/Time.h"
 #include "engine/assets/TypeRegistry.h"
@@ -39,13 +41,21 @@ Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
     for (Parameter& parameter : _parameters) {
         if (parameter.name == name) return parameter;
     }
+    // It hides the graph's default from now on.
+    ++_parameterChanges;
     return _parameters.emplace_back(std::string(name));
 }
 
-void Animator::SetFloat(std::string_view name, float value) { ParameterNamed(name).value = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    Parameter& parameter = ParameterNamed(name);
+    // Written exactly, as a NaN never equals itself.
+    if (std::bit_cast<uint32_t>(std::exchange(parameter.value, value)) != std::bit_cast<uint32_t>(value))
+        ++_parameterChanges;
+}
 
 void Animator::SetTrigger(std::string_view name) {
     Parameter& parameter = ParameterNamed(name);
+    if (parameter.value != 1 || !parameter.isTrigger) ++_parameterChanges;
     parameter.value = 1;
     parameter.isTrigger = true;
 }
@@ -94,7 +104,9 @@ void Animator::Update() {
 
     // Triggers are spent after all layers have seen them.
     for (Parameter& parameter : _parameters) {
-        if (std::exchange(parameter.spent, false)) parameter.value = 0;
+        if (!std::exchange(parameter.spent, false)) continue;
+        parameter.value = 0;
+        ++_parameterChanges;
     }
 }
 
@@ -130,14 +142,15 @@ void Animator::Step(size_t index, float seconds) {
     layer.shownTime = weight < 1 ? -1 : time;
 
     for (const std::string& name : state.clip.EventsBetween(before, elapsed)) {
-        CallClipEvent(GetObject(), name);
+        _eventCalls.Call(GetObject(), name);
         EventReached.Raise(name);
     }
     RunBehaviours(state, &AnimatorBehaviour::OnStateUpdate);
 }
 
 int Animator::TakeTransition(size_t index) {
-    const Layer& layer = _layers[index];
+    Layer& layer = _layers[index];
+    if (layer.quietAtChanges == _parameterChanges && layer.quietAtEnd == layer.reachedEnd) return -1;
     for (const AnimatorTransition& transition : Graph()->layers[index].transitions) {
         bool fromAny = transition.from == AnimatorTransition::ANY_STATE;
         if ((!fromAny && transition.from != layer.state) || (transition.waitsForEnd && !layer.reachedEnd)) continue;
@@ -154,6 +167,9 @@ int Animator::TakeTransition(size_t index) {
         // A flag that stays set must not restart its state every frame.
         if (!fromAny || transition.to != layer.state || triggered) return transition.to;
     }
+    // Nothing that it read changes until a parameter or the end does.
+    layer.quietAtChanges = _parameterChanges;
+    layer.quietAtEnd = layer.reachedEnd;
     return -1;
 }
 
@@ -164,6 +180,7 @@ void Animator::Enter(size_t index, int stateIndex) {
     layer.state = stateIndex;
     layer.elapsed = layer.age = 0;
     layer.reachedEnd = false;
+    layer.quietAtChanges = UINT64_MAX;
     layer.shownTime = -1;
     for (int channel : std::exchange(layer.binding, {})) {
         if (!Contains(layer.previous, channel)) layer.previous.push_back(channel);

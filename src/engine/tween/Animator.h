@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/AnimatorGraph.h"
+#include "engine/tween/ClipEventCalls.h"
 #include "engine/tween/ParsedJson.h"
 #include "engine/tween/PoseWriter.h"
 
@@ -72,6 +73,9 @@ private:
         float age = 0;
         float shownTime = -1;
         bool reachedEnd = false;
+        // The parameters' changes and the end that its transitions last found nothing at, in this state.
+        uint64_t quietAtChanges = UINT64_MAX;
+        bool quietAtEnd = false;
         PoseWriter::Binding binding;
         // What earlier states moved, on its way back to rest.
         PoseWriter::Binding previous;
@@ -90,8 +94,11 @@ private:
     Ref<AnimatorController> _controller;
     ParsedJson<AnimatorGraph> _inlineGraph;
     std::vector<Parameter> _parameters;
+    // Counts what the transitions read of the parameters changing, so that a layer at rest skips its transitions.
+    uint64_t _parameterChanges = 0;
     std::vector<Layer> _layers;
     PoseWriter _pose;
+    ClipEventCalls _eventCalls;
     // By their entry in the graph, so each state has its own.
     std::map<const std::string*, std::unique_ptr<Record>> _behaviours;
     // Changes with the controller, which a callback may replace in mid-step.

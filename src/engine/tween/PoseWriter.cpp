@@ -2,8 +2,6 @@
 
 #include "base/Algorithms.h"
 #include "base/Error.h"
-#include "base/Event.h"
-#include "engine/scene/Binding.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/DisplayGrid.h"
 
@@ -113,15 +111,6 @@ void PoseWriter::Set(int index, const TweenValue& value, float weight, bool onDi
     }
     if (target != current) channel.access.set(target);
     _channels[index].written = _channels[index].access.get();
-}
-
-void CallClipEvent(GameObject& holder, const std::string& event) {
-    if (!event.ends_with(')')) return;
-    GameObject* root = &holder;
-    while (root->RawParent()) root = root->RawParent();
-    Event<> calls;
-    BindOperations(calls, event, {holder.Path(), true, &holder, root});
-    calls.Raise();
 }
 
 } // namespace zt

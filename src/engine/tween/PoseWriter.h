@@ -39,7 +39,4 @@ private:
     std::vector<Channel> _channels;
 };
 
-// A clip's event that is written as calls, such as "Menu.Close()", runs those registered operations.
-void CallClipEvent(GameObject& holder, const std::string& event);
-
 } // namespace zt

@@ -28,7 +28,7 @@ void TimelinePlayer::Play() {
     sequence.Append(Tweens::Value(this, 0.f, clip->length, clip->length, show).SetEase(Ease::Linear));
     for (const auto& event : clip->events) {
         sequence.InsertCallback(event.time, [this, name = event.name] {
-            CallClipEvent(GetObject(), name);
+            _eventCalls.Call(GetObject(), name);
             EventReached.Raise(name);
         });
     }

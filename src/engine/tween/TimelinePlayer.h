@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/ClipEventCalls.h"
 #include "engine/tween/ParsedJson.h"
 #include "engine/tween/PoseWriter.h"
 #include "engine/tween/Tween.h"
@@ -29,6 +30,7 @@ private:
     ParsedJson<AnimationClip> _clip;
     bool _playOnStart = false;
     PoseWriter _pose;
+    ClipEventCalls _eventCalls;
     Tween _playback;
 };
 

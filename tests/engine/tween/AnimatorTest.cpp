@@ -12,10 +12,19 @@ class CountEntries : public AnimatorBehaviour {
     void OnStateEnter(Animator& animator) override { animator.SetInteger("Count", animator.GetInteger("Count") + 1); }
 };
 
+struct Tally : Component {
+    void Tick() { ++ticks; }
+    int ticks = 0;
+};
+
 class AnimatorTest : public EngineTest {
 protected:
     AnimatorTest() {
-        _options.registerTypes = [](TypeRegistry& types) { types.Add<CountEntries>(); };
+        _options.registerTypes = [](TypeRegistry& types) {
+            types.Add<CountEntries>();
+            types.Add<Tally>();
+            types.Operation("Tick", &Tally::Tick);
+        };
     }
 
     void Make(const std::string& graph) {
@@ -55,6 +64,34 @@ TEST_F(AnimatorTest, ATriggerPlaysItsStateOnceWithItsEvents) {
     EXPECT_THAT(heard, testing::ElementsAre("Hello", "Body.SetActive(false)"));
     EXPECT_FALSE(_body->IsActiveSelf());
     EXPECT_EQ(_animator->CurrentState(), "Idle");
+}
+
+// A layer at rest skips its transitions until what they read changes, and a zero set over a default is a change.
+TEST_F(AnimatorTest, ATransitionSeesAZeroSetOverItsDefault) {
+    Make(R"({"parameters": {"Go": true}, "states": {"Wait": {}, "Gone": {}}, "transitions": ["Wait -> Gone if !Go"]})");
+    RunFrames(3);
+    EXPECT_EQ(_animator->CurrentState(), "Wait");
+    _animator->SetBool("Go", false);
+    RunFrames();
+    EXPECT_EQ(_animator->CurrentState(), "Gone");
+}
+
+// The calls that an event found are kept, so they must be found again wherever the tree changes, a rename included.
+TEST_F(AnimatorTest, AnEventCallsWhatItsNameFindsAtTheTime) {
+    Make(R"j({"states": {"Beat": {"loop": true, "length": 0.5, "events": {"0.25": "Body.Tick()"}}}})j");
+    Ref<Tally> first = _body->AddComponent<Tally>();
+    Ref<Tally> second = GameObject::Create("Spare", &_animator->GetObject())->AddComponent<Tally>();
+    RunSeconds(1);
+    EXPECT_EQ(first->ticks, 2);
+    _body->SetName("Old");
+    second->GetObject().SetName("Body");
+    RunSeconds(1);
+    EXPECT_EQ(first->ticks, 2);
+    EXPECT_EQ(second->ticks, 2);
+    second->GetObject().Destroy();
+    _body->SetName("Body");
+    RunSeconds(1);
+    EXPECT_EQ(first->ticks, 4);
 }
 
 TEST_F(AnimatorTest, BehavioursSteerTheGraphWhileAnotherLayerRunsAtItsOwnSpeed) {
