@@ -77,6 +77,8 @@ public:
     float GetPowerNeededForUpgrade() const;
     SparePower GetRatio() const;
     ZoneUpgradePossibleResult GetIsUpgradeableResult() const;
+    // Its IsUpgradePossible alone, with the cheap tests first, since the zone's hint asks every frame.
+    bool IsUpgradePossible() const;
     // It checks the price alone; the rest is the caller's to check.
     bool AttemptZoneUpgrade();
     void OnUpgradeClick();

@@ -98,9 +98,21 @@ ZoneUpgradePossibleResult BuildingZone::GetIsUpgradeableResult() const {
     result.ResourceCostType = cost.CostType;
     result.IsFull = IsFull();
     if (const auto* boosts = _consumerManager->GetAttributeConsumerBoostsByZone(Id)) result.Boosts = *boosts;
-    result.IsUpgradePossible = power.Ratio >= 1 && game->IsPurchasePossible(cost.CostType, cost.Amount) &&
-                               result.MissingUpgrades.empty() && result.IsFull;
+    result.IsUpgradePossible = IsUpgradePossible();
     return result;
+}
+
+bool BuildingZone::IsUpgradePossible() const {
+    const LocationAsset* location = _location->LocationAsset;
+    Ref<InventionsManager> inventions = InventionsManager::Instance();
+    if (!IsFull() || IsMaxLevel() ||
+        !inventions->IsPlantUpgradeActive(PlantUpgrades::UpgradeableNeighborhoods1, UpgradeScope::Either, location))
+        return false;
+    for (const auto& [prototype, level] : At(_upgradeInventionRequirements, Level.Value()).InventionRequirements) {
+        if (inventions->GetInvention(prototype)->GetLevel(location) < level) return false;
+    }
+    ZTCost cost = GetNextLevelCost();
+    return GameManager::Instance()->IsPurchasePossible(cost.CostType, cost.Amount) && GetRatio().Ratio >= 1;
 }
 
 bool BuildingZone::AttemptZoneUpgrade() {
@@ -119,7 +131,7 @@ bool BuildingZone::AttemptZoneUpgrade() {
 }
 
 void BuildingZone::OnUpgradeClick() {
-    if (GetIsUpgradeableResult().IsUpgradePossible) AttemptZoneUpgrade();
+    if (IsUpgradePossible()) AttemptZoneUpgrade();
 }
 
 } // namespace zt

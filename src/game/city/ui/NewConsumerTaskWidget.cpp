@@ -229,8 +229,7 @@ void NewConsumerTaskWidget::OnWidgetModeChangeRequested(WidgetMode mode) {
 void NewConsumerTaskWidget::OnZoneUpgradeRequested() {
     // The button was enabled by last frame's check, which a first click may have spent.
     Ref<BuildingZone> zone = _widgetZone.Value();
-    if (zone->GetIsUpgradeableResult().IsUpgradePossible && zone->AttemptZoneUpgrade())
-        _consumerManager->SetNextConsumerData(zone, nullptr);
+    if (zone->IsUpgradePossible() && zone->AttemptZoneUpgrade()) _consumerManager->SetNextConsumerData(zone, nullptr);
 }
 
 void NewConsumerTaskWidget::LateUpdate() {

@@ -11,7 +11,7 @@ void ZoneUpgradeHint::Describe(Fields& fields) { FIELDS(_zone, _control, _icon, 
 
 void ZoneUpgradeHint::LateUpdate() {
     // A zone without houses may not have been initialized yet.
-    bool isPossible = !_zone->Buildings.empty() && _zone->IsFull() && _zone->GetIsUpgradeableResult().IsUpgradePossible;
+    bool isPossible = !_zone->Buildings.empty() && _zone->IsUpgradePossible();
     if (isPossible) {
         ZTCost cost = _zone->GetNextLevelCost();
         const CostUISettings* currency = GameManager::Instance()->UISettings->GetCostUIsettings(cost.CostType);
