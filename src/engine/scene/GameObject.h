@@ -66,7 +66,11 @@ public:
     // T is a component type or an interface. The searches include this object.
     template <class T>
     Ref<T> GetComponent() const {
-        return FastCast<T>(FindComponent(&Is<T>));
+        // Inline, as most of the lookups of a frame ask an object or two for one type.
+        for (auto& component : _components) {
+            if (T* found = FastCast<T>(component.get())) return found;
+        }
+        return nullptr;
     }
     template <class T>
     Ref<T> GetComponentInParent() const {
