@@ -279,9 +279,15 @@ void FillRow(uint32_t* target, uint32_t pixel, int count, Color tint) {
     if (pixel >> 24 == 255) return (void)std::fill_n(target, count, pixel);
     const Pixels source = Pixels{} + pixel;
     if (pixel >> 24 == 0) return Change(target, count, [&](Pixels below) { return Add(source, below); });
-    // Over() with the one pixel's share of what lies below worked out once, as a dimmed screen fills whole rows.
-    const Factors keep = Keeps(source);
-    Change(target, count, [&](Pixels below) { return Add(source, Scale(below, keep)); });
+    // Over() with the one pixel's share of what lies below worked out once, as a dimmed screen fills whole rows. A
+    // channel's (below * keep + 128) / 256 + pixel is (below * keep + 128 + pixel * 256) / 256, where keep is below
+    // 256, and the sum saturates where the channel would.
+    const Lanes keep = Keeps(source).blueRed;
+    const Lanes even = ((Lanes(source) & 255) << 8) + 128, odd = (Lanes(source) & 0xff00) + 128;
+    Change(target, count, [&](Pixels below) {
+        return Pixels(__builtin_elementwise_add_sat((Lanes(below) & 255) * keep, even) >> 8 |
+                      (__builtin_elementwise_add_sat((Lanes(below) >> 8) * keep, odd) & 0xff00));
+    });
 }
 
 void SampleRow(uint32_t* samples, const Bitmap& bitmap, Walk u, Walk v, int count, bool smooth) {
